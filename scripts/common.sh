@@ -1,0 +1,34 @@
+# Shared by the scripts in this folder, which source it.
+# shellcheck shell=bash
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs whatever is missing from the package list.
+install_packages() {
+    local wanted missing sudo=()
+    mapfile -t wanted < <(sed -e 's/#.*//' -e '/^\s*$/d' "$root/scripts/packages.txt" | sort)
+    if ! grep -qsx 'ID=debian' /etc/os-release; then
+        echo "This is not Debian. Make sure that the equivalents of these are installed:" >&2
+        echo "  ${wanted[*]}" >&2
+        return
+    fi
+    mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
+        <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort))
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: configures the preset's folder the first time, then builds.
+build() {
+    local preset=$1 folder=$root/build/$1
+    shift
+    if [[ ! -f $folder/build.ninja ]]; then
+        cmake -S "$root" --preset "$preset" -DVELMIRA_WERROR="${CI:-false}"
+    fi
+    cmake --build "$folder" --target "${@:-all}"
+}

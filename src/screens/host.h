@@ -9,7 +9,7 @@ class CDIBBackBuffer;
 class CFileJoin;
 class CInput;
 class Clock;
-class CMoviePlayer;
+class CVideoPlayer;
 class CRootFlow;
 class CSaveData;
 class CSEBuffer;
@@ -34,7 +34,7 @@ public:
     virtual CSEBuffer& Effects() = 0;
     virtual CBGMBuffer& Music() = 0;
     virtual CVoiceBuffer& Voice() = 0;
-    virtual CMoviePlayer& Movie() = 0;
+    virtual CVideoPlayer& Movie() = 0;
     virtual CSaveData& SaveData() = 0;
     virtual CRootFlow& Flow() = 0;
     virtual DebugLibrary& Debug() = 0;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmira {
+
+// The command numbers of compiled scenarios; docs/scenario-commands.md describes each.
+enum class Command : uint16_t {
+    LPT = 1,
+    LS = 2,
+    JP = 3,
+    ONJP = 4,
+    MOV = 5,
+    IF = 6,
+    ATIMES = 7,
+    AWAIT = 8,
+    RANDOM = 9,
+    CMPSTR = 10,
+
+    IMREAD = 100,
+    IMFREE = 101,
+    LYIMAGE = 102,
+    LYPOS = 103,
+    LYSIZE = 104,
+    LYCOLOR = 105,
+    LYBLEND = 106,
+    LYANTI = 107,
+    LYACTION = 108,
+    LYCAMSTATE = 109,
+    OVERLAP = 110,
+    CAMMOVE = 111,
+    CURSOR = 112,
+    MOVIE = 113,
+
+    BGMLIST = 200,
+    BGMPLAY = 201,
+    BGMSTOP = 202,
+    BGMWAIT = 203,
+    VOICELIST = 204,
+    VOICEPLAY = 205,
+    VOICESTOP = 206,
+    VOICEWAIT = 207,
+    SEPLAY = 208,
+    SESTOP = 209,
+    SEWAIT = 210,
+    SEREAD = 211,
+    SEFREE = 212,
+
+    MSG = 1000,
+    MWO = 1001,
+    MWC = 1002,
+    SELECT = 1003,
+    CHKSCEXEC = 1004,
+    SUBTITLE = 1005,
+    SETCGFLAG = 1006,
+    SETSCENEFLAG = 1007,
+    SETMESSKIP = 1008,
+    SELITEM = 1009,
+
+    MESFTSIZE = 2000,
+    MESFTCOLOR = 2001,
+    MESFTBLOD = 2002,
+    MESFTSHADOW = 2003,
+    MESTXAREA = 2004,
+    MESTXKINSOKU = 2005,
+    MESTXDOWN = 2006,
+    MESNAME = 2007,
+    MESVPLAY = 2008,
+    MESVSTOP = 2009,
+    MESRUN = 2010,
+    BLOGSAVEBEGIN = 2011,
+    BLOGSAVEEND = 2012,
+    SELMAKE = 2013,
+    SELRUN = 2014,
+    ACTMAKE = 2015,
+    ACTFREE = 2016,
+    ACTPLAY = 2017,
+    ACTSTOP = 2018,
+    SCREENACT = 2019,
+    SAVESAM = 2020,
+    FACE = 2021,
+
+    MOVIEPAUSE = 2040,
+    MOVIERATE = 2041,
+    MOVIELOOP = 2042,
+
+    END = 10000,
+};
+
+}  // namespace velmira

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "scenario/actions/action_setup.h"
+
+namespace velmira {
+
+class CSpriteCache;
+struct ActionDrawRequest;
+
+// Where an action stands between Play and the end of a Stop.
+struct ActionStatus {
+    bool busy = false;  // from Play or Stop until a stop is complete
+    bool playing = false;
+    bool changed = false;  // the last Move changed the picture
+    bool started = false;
+    bool stopped = false;
+};
+
+// An animation that draws the picture of a layer, or the whole page, in its own way. Several layers
+// may use one action at a time.
+class CDIBSnrAction {
+public:
+    explicit CDIBSnrAction(CSpriteCache& sprites);
+    CDIBSnrAction(CDIBSnrAction&&) noexcept;
+    CDIBSnrAction& operator=(CDIBSnrAction&&) noexcept;
+    ~CDIBSnrAction();
+
+    bool Initialize();
+    void Release();
+
+    // False when the setup doesn't fit a saved record, which leaves no action, and when the sprite
+    // of a rain can't be read, which leaves a rain without drops.
+    bool Setup(const ActionSetup& setup);
+    void Play();
+    void Stop();
+
+    void Move(int step);
+    // Draws nothing unless the action is set up.
+    void Draw(const ActionDrawRequest& request);
+
+    void Save(ByteWriter& out) const;
+    // Throws FormatError for a damaged record and then leaves the action as it was.
+    void Load(ByteReader& in);
+
+    bool IsSetup() const { return mpAnimation != nullptr; }
+    bool IsBusy() const { return mStatus.busy; }
+    bool IsChanged() const { return mStatus.changed; }
+    bool IsPlaying() const { return mStatus.playing; }
+    bool IsStarted() const { return mStatus.started; }
+    bool IsStopped() const { return mStatus.stopped; }
+
+private:
+    struct Animation;
+
+    CSpriteCache* mSprites;
+    ActionStatus mStatus;
+    std::unique_ptr<Animation> mpAnimation;
+};
+
+}  // namespace velmira

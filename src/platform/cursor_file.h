@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace velmira {
+
+struct CursorImage {
+    Size size;
+    Point hotSpot;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top-down
+};
+
+// Decodes the first image of a .cur or .ico file, or the first frame of an .ani file.
+std::optional<CursorImage> DecodeCursor(std::span<const uint8_t> file);
+
+}  // namespace velmira

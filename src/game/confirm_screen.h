@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/menu_screen.h"
+#include "game/menu_setup.h"
+
+namespace velmira {
+
+enum class Question { Quit = 0, ToTitle = 1, Save = 2, Load = 3, EndReplay = 4 };
+
+// The results that Reaction receives.
+inline constexpr int kAnswerNo = 0;
+inline constexpr int kAnswerYes = 1;
+
+struct ConfirmRecord {
+    Question question = Question::Quit;
+    CBaseGame* caller = nullptr;
+    int code = 0;  // Handed back with the answer.
+};
+
+// Asks Yes or No over its parent's picture. The answer goes to the caller's Reaction, which also
+// decides how this screen goes away.
+class CDIBConfScreen final : public MenuScreen {
+public:
+    enum Button { Yes, No };
+
+    static bool SetupStatic(CFileJoin& scenarios);
+    static const ConfirmSetup& Setup();
+
+    CDIBConfScreen(Host& host, CBaseGame* parent);
+
+    bool Initialize(const ConfirmRecord& record);
+
+private:
+    void OnDecide(int id) override;
+    void OnCancel() override;
+
+    ConfirmRecord mRecord;
+};
+
+}  // namespace velmira

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screens/base_screen.h"
+
+namespace velmira {
+
+// The base of the screens that are made of buttons. Most lay a picture over the frozen picture of
+// their parent, and can be left with Escape or the right button.
+class MenuScreen : public CDIBBaseScreen {
+public:
+    void Move() override;
+
+protected:
+    // The name appears in error boxes.
+    MenuScreen(Host& host, CBaseGame* parent, std::string_view name);
+
+    // The control with the lowest id among those decided in this frame.
+    virtual void OnDecide(int id) = 0;
+    virtual void OnCancel() {}
+    // A frame's work, once the controls have moved: OnCancel or OnDecide, if any.
+    virtual void MoveMenu();
+
+    // These show an error box when they fail.
+    bool InitializeImages();
+    bool AddControl(const ControlRecord& record);
+    bool ReadSprite(SpriteHandle& sprite, std::string_view name);
+    // Shows the box for a step that failed. Always false.
+    bool Fail(std::string_view step);
+
+    // Makes the background from the parent's picture and the named one; an empty name is none.
+    bool ShowOverParent(std::string_view baseName);
+    // Redraws everything after the background has changed.
+    void Repaint();
+
+    // Controls that don't exist are passed over.
+    void EnableControl(int id, bool enable);
+
+private:
+    std::string_view mName;
+};
+
+}  // namespace velmira

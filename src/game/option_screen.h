@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/menu_screen.h"
+#include "game/menu_setup.h"
+#include "services/configuration.h"
+
+namespace velmira {
+
+// Edits the configuration. Every change takes effect at once, and Cancel takes all of them back.
+class CDIBOptionScreen final : public MenuScreen {
+public:
+    enum Control {
+        WindowMode,
+        FullScreen,
+        SkipRead,
+        SkipAll,
+        TextSpeed,
+        AutoSpeed,
+        MusicOn,
+        MusicOff,
+        MusicVolume,
+        EffectsOn,
+        EffectsOff,
+        EffectTest,
+        EffectVolume,
+        VoicesOn,
+        VoicesOff,
+        VoiceTest,
+        VoiceVolume,
+        Ok,
+        Cancel,
+    };
+
+    static bool SetupStatic(CFileJoin& scenarios);
+    static const OptionSetup& Setup();
+
+    CDIBOptionScreen(Host& host, CBaseGame* parent);
+    ~CDIBOptionScreen() override;
+
+    bool Initialize();
+    void Release() override;
+
+private:
+    void MoveMenu() override;
+    void OnDecide(int id) override;
+    void OnCancel() override;
+
+    bool MakeControls();
+    void Edit(int id);
+    void Apply(const Configuration& wanted);
+    void ShowSwitches();
+    void Revert();
+
+    Configuration mSnapshot;
+    int mTestEffect = 0;
+};
+
+}  // namespace velmira

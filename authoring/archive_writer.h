@@ -12,7 +12,7 @@ enum class ArchiveKind {
     Sm2mpx,
     // "ZGCFILE": names of at most 19 bytes.
     ZgcFile,
-    // "FJSYS": names of any length.
+    // "FJSYS": names in a table of their own, of up to 259 bytes.
     Fjsys,
 };
 

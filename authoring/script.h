@@ -100,7 +100,7 @@ public:
 private:
     friend class Script;
 
-    Bytes mBytes;
+    ByteWriter mBytes;
     std::string mLabel;
 };
 
@@ -134,8 +134,8 @@ public:
 
     Script& OpenWindow() { return Add(Command::MWO); }
     Script& CloseWindow() { return Add(Command::MWC); }
-    // One message and its click wait, under the next message number.
-    Script& Say(const Text& text, int namePlate = 0, std::string_view voice = "") {
+    // One message and its click wait, under the next message number. Plate -1 is none.
+    Script& Say(const Text& text, int namePlate = -1, std::string_view voice = "") {
         return Add(Command::MSG, NextMessageNumber(), namePlate, voice, text);
     }
     // Counts from 0, for commands that are given a message number by hand.

@@ -71,7 +71,7 @@ private:
     std::string SearchExt(std::string_view name) const;
     uint32_t FileSearch(std::string_view name) const;
     uint32_t FindLooseFile(std::string_view name);
-    Member GetMember(uint32_t id) const;
+    const Member& GetMember(uint32_t id) const;
 
     Path mPath;
     std::string mDefaultExtension;

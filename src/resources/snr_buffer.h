@@ -101,6 +101,7 @@ private:
 
     void ParseHeader();
     static CommandRecord DecodeCommand(ByteView bytes);
+    static void SkipParam(ByteReader& in);
     void MoveTo(size_t position);
     bool JumpThrough(std::span<const uint32_t> offsets, int entry);
     bool IsSetupRecord(int section, int item) const;

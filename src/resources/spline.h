@@ -29,7 +29,7 @@ private:
         float d = 0;
     };
 
-    static void Solve(std::vector<Segment>& segments);
+    static void Solve(std::vector<Segment>& s);
 
     std::array<std::vector<Segment>, kChannels> mChannels;
 };

@@ -1,0 +1,137 @@
+// CSnrBuffer: walking and evaluating a command's parameters.
+
+#include <array>
+
+#include "base/numeric.h"
+#include "resources/snr_buffer.h"
+
+namespace velmira {
+namespace {
+
+using snr::Operation;
+using snr::ParamType;
+
+template <typename T>
+const T& Lookup(std::span<const T> table, int index) {
+    Require(IsIndex(index, table.size()), "no such variable");
+    return table[index];
+}
+
+class EvaluationStack {
+public:
+    void Push(int value) {
+        Require(mDepth < mValues.size(), "the expression is too deep");
+        mValues[mDepth++] = value;
+    }
+
+    int Pop() {
+        Require(mDepth > 0, "the expression lacks a value");
+        return mValues[--mDepth];
+    }
+
+    void Apply(int (*operation)(int, int)) {
+        const int top = Pop();
+        Push(operation(Pop(), top));
+    }
+
+private:
+    std::array<int, 50> mValues;
+    size_t mDepth = 0;
+};
+
+int Evaluate(ByteReader& in, std::span<const int> variables) {
+    EvaluationStack stack;
+    while (true) {
+        const auto operation = static_cast<Operation>(in.I32());
+        const int operand = in.I32();
+        switch (operation) {
+            case Operation::End: return stack.Pop();
+            case Operation::PushNumber: stack.Push(operand); break;
+            case Operation::PushVariable: stack.Push(Lookup(variables, operand)); break;
+            case Operation::Add: stack.Apply(WrappingAdd); break;
+            case Operation::Subtract: stack.Apply(WrappingSub); break;
+            case Operation::Multiply: stack.Apply(WrappingMul); break;
+            case Operation::Divide: stack.Apply(WrappingDiv); break;
+            case Operation::Remainder: stack.Apply(WrappingMod); break;
+            default: throw FormatError("no such operation");
+        }
+    }
+}
+
+// The escape character is never a trail byte, so this can go byte by byte.
+std::string ExpandEscapes(std::string_view escaped, std::span<const std::string> strings) {
+    std::string text;
+    for (ByteReader in(AsBytes(escaped)); !in.AtEnd();) {
+        const auto byte = static_cast<char>(in.U8());
+        if (byte != snr::kEscape) {
+            text += byte;
+        } else if (escaped.substr(in.Position()).starts_with(snr::kEscape)) {
+            text += static_cast<char>(in.U8());
+        } else {
+            text += Lookup(strings, (in.U16() & ~snr::kEscapeFiller) - 1);
+        }
+    }
+    return text;
+}
+
+ParamType ReadType(ByteReader& in) {
+    return in.AtEnd() ? ParamType::None : static_cast<ParamType>(in.U8());
+}
+
+}  // namespace
+
+void CSnrBuffer::SkipParam(ByteReader& in) {
+    switch (ReadType(in)) {
+        case ParamType::Number:
+        case ParamType::Variable:
+        case ParamType::StringVariable: in.I32(); break;
+        case ParamType::Text: in.TerminatedText(); break;
+        case ParamType::Expression:
+            while (static_cast<Operation>(in.I32()) != Operation::End) in.I32();
+            in.I32();
+            break;
+        default: break;
+    }
+}
+
+// Can't throw: the command's parameters were walked once when the reader moved onto it.
+SnrParam CSnrBuffer::NextParam(SnrParam param) {
+    ByteReader in(param.bytes);
+    SkipParam(in);
+    return {in.Take(in.Remaining())};
+}
+
+bool CSnrBuffer::IsStringParam(SnrParam param) {
+    ByteReader in(param.bytes);
+    const ParamType type = ReadType(in);
+    return type == ParamType::Text || type == ParamType::StringVariable;
+}
+
+std::optional<int> CSnrBuffer::TryValueParam(SnrParam param) const {
+    try {
+        ByteReader in(param.bytes);
+        switch (ReadType(in)) {
+            case ParamType::Number: return in.I32();
+            case ParamType::Variable: return Lookup(mVariables, in.I32());
+            case ParamType::Expression: return Evaluate(in, mVariables);
+            default: return 0;
+        }
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> CSnrBuffer::TryStringParam(SnrParam param) const {
+    try {
+        ByteReader in(param.bytes);
+        switch (ReadType(in)) {
+            case ParamType::Text: return ExpandEscapes(in.TerminatedText(), mStrings);
+            case ParamType::StringVariable: return Lookup(mStrings, in.I32());
+            default: return "";
+        }
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace velmira

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "scenario/command_args.h"
+#include "scenario/wait_timer.h"
+#include "screens/base_screen.h"
+
+namespace velmira {
+
+class CDIBSnrVVram;
+struct GameState;
+
+// Where a story starts.
+struct ScenarioStart {
+    // Continue the game saved in `slot`, rather than start `file`.
+    bool load = false;
+    int slot = 0;
+    std::string file;
+    // What plays again when the story has ended.
+    std::string music;
+};
+
+// The scenario interpreter. Each frame it runs commands until one of them ends the frame, and then
+// moves the pages. It reads no file itself and passes over messages, choices and full-screen
+// movies: a title derives its own screen for those.
+//
+// A handler reads its parameters from Args, acts, and ends with Finish, Jump or Stay. One that
+// stays is called again, and counts its phases in mStep.
+class CDIBSnrBaseScreen : public CDIBBaseScreen {
+public:
+    CDIBSnrBaseScreen(Host& host, CBaseGame* parent);
+    ~CDIBSnrBaseScreen() override;
+
+    // A screen without a parent starts a new play-through, and so clears its variables.
+    virtual bool Initialize(const ScenarioStart& start);
+    void Release() override;
+
+    void Move() override;
+    void Update() override {}
+    void Draw(CDIBImage& target) override;
+    void CopyImage(CDIBImage& target) override;
+
+    // The scenario state of a saved game, which is the title's to define.
+    virtual bool Save(int /*loadPoint*/) { return true; }
+    virtual bool Load(ByteView /*state*/) { return true; }
+
+    // Only between Initialize and Release.
+    CDIBSnrVVram& Pages() { return *mpVVram; }
+
+protected:
+    // When the next handler is called. AsBefore keeps what this frame's previous handler asked for,
+    // so it ends the frame only if no handler ran before it.
+    enum class Then { Continue, NextFrame, AsBefore };
+    // A fatal error closes the program, and no command runs after it.
+    enum class Severity { Harmless, Fatal };
+
+    // The current command's parameters: exactly so many, so many within limits, or any number.
+    CommandArgs Args(int count) const { return Args(count, count); }
+    CommandArgs Args(int least, int most) const;
+    CommandArgs Args() const { return CommandArgs(*mpBuffer); }
+    // The current command's word, for error boxes.
+    std::string_view Word() const;
+
+    // Goes on to the next command.
+    void Finish(Then then);
+    // Stays on this command.
+    void Stay(Then then = Then::NextFrame);
+    // Stays, ending the frame, for as long as `waiting` holds, and then finishes.
+    void WaitWhile(bool waiting, Then then);
+    // Continues at the label; one that doesn't exist is a fatal error.
+    void Jump(int label);
+    // No command runs from now on.
+    void Halt();
+
+    // Enter or a click in this frame, Ctrl, the skip flag or the setting "NoneEffect".
+    bool IsSkipRequested() const;
+    GameState& State() const;
+    // Also tells the debug library.
+    void SetVariable(int variable, int value);
+
+    virtual void ErrorMsg(std::string_view subject, std::string_view text, Severity severity);
+    virtual void ErrorNumParam(std::string_view word, int count);
+    virtual void ErrorTypeParam(std::string_view word, int param);
+    virtual void ErrorParam(std::string_view word, int param);
+    virtual void ErrorRead(std::string_view word, std::string_view file, Severity severity);
+
+    virtual void MoveCmdUnknow();
+
+    // commands/flow_commands.cpp
+    virtual void MoveCmdLPT();
+    virtual void MoveCmdLS();
+    virtual void MoveCmdJP();
+    virtual void MoveCmdONJP();
+    virtual void MoveCmdMOV();
+    virtual void MoveCmdIF();
+    virtual void MoveCmdATIMES();
+    virtual void MoveCmdAWAIT();
+    virtual void MoveCmdRANDOM();
+    virtual void MoveCmdCMPSTR();
+    virtual void MoveCmdEND();
+
+    // commands/picture_commands.cpp
+    virtual void MoveCmdIMREAD();
+    virtual void MoveCmdIMFREE();
+    virtual void MoveCmdLYIMAGE();
+    virtual void MoveCmdLYPOS();
+    virtual void MoveCmdLYSIZE();
+    virtual void MoveCmdLYCOLOR();
+    virtual void MoveCmdLYBLEND();
+    virtual void MoveCmdLYANTI();
+    virtual void MoveCmdLYACTION();
+    virtual void MoveCmdLYCAMSTATE();
+    virtual void MoveCmdCAMMOVE();
+    virtual void MoveCmdCURSOR();
+    virtual void MoveCmdMOVIEPAUSE();
+    virtual void MoveCmdMOVIERATE();
+    virtual void MoveCmdMOVIELOOP();
+
+    // commands/overlap_command.cpp
+    virtual void MoveCmdOVERLAP();
+
+    // commands/action_commands.cpp
+    virtual void MoveCmdACTMAKE();
+    virtual void MoveCmdACTFREE();
+    virtual void MoveCmdACTPLAY();
+    virtual void MoveCmdACTSTOP();
+    virtual void MoveCmdSCREENACT();
+
+    // commands/sound_commands.cpp
+    virtual void MoveCmdBGMLIST();
+    virtual void MoveCmdBGMPLAY();
+    virtual void MoveCmdBGMSTOP();
+    virtual void MoveCmdBGMWAIT();
+    virtual void MoveCmdVOICELIST();
+    virtual void MoveCmdVOICEPLAY();
+    virtual void MoveCmdVOICESTOP();
+    virtual void MoveCmdVOICEWAIT();
+    virtual void MoveCmdSEPLAY();
+    virtual void MoveCmdSESTOP();
+    virtual void MoveCmdSEWAIT();
+    virtual void MoveCmdSEREAD();
+    virtual void MoveCmdSEFREE();
+
+    // commands/state_commands.cpp
+    virtual void MoveCmdCHKSCEXEC();
+    virtual void MoveCmdSUBTITLE();
+    virtual void MoveCmdSETCGFLAG();
+    virtual void MoveCmdSETSCENEFLAG();
+    virtual void MoveCmdSELITEM();
+    virtual void MoveCmdSAVESAM();
+
+    // Left to the title's screen.
+    virtual void MoveCmdMOVIE() { Finish(Then::Continue); }
+    virtual void MoveCmdMSG() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMWO() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMWC() { Finish(Then::NextFrame); }
+    virtual void MoveCmdSELECT() { Finish(Then::NextFrame); }
+    virtual void MoveCmdSETMESSKIP() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESFTSIZE() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESFTCOLOR() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESFTBLOD() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESFTSHADOW() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESTXAREA() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESTXKINSOKU() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESTXDOWN() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESNAME() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESVPLAY() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESVSTOP() { Finish(Then::NextFrame); }
+    virtual void MoveCmdMESRUN() { Finish(Then::NextFrame); }
+    virtual void MoveCmdSELMAKE() { Finish(Then::NextFrame); }
+    virtual void MoveCmdSELRUN() { Finish(Then::NextFrame); }
+    virtual void MoveCmdBLOGSAVEBEGIN() { Finish(Then::NextFrame); }
+    virtual void MoveCmdBLOGSAVEEND() { Finish(Then::NextFrame); }
+    virtual void MoveCmdFACE() { Finish(Then::NextFrame); }
+
+    ScenarioStart mStart;
+    std::unique_ptr<CDIBSnrVVram> mpVVram;
+    std::unique_ptr<CSnrBuffer> mpBuffer;
+    WaitTimer mWait;
+    // Set by the title's screen while the player has the story skipped.
+    bool mSkip = false;
+
+private:
+    struct CommandEntry {
+        std::string_view word;
+        void (CDIBSnrBaseScreen::*handler)();
+    };
+
+    static CommandEntry FindCommand(uint16_t number);
+    void RunCommands();
+    void RunCommand();
+    void Report(const CommandError& error);
+    void ReportUnreadSound(std::string_view name);
+
+    bool mContinue = false;
+    bool mHalted = false;
+    // The effect that the last SEPLAY of a file started.
+    int mAutoFreeEffect = 0;
+};
+
+}  // namespace velmira

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace velmira {
 
 inline constexpr int kScreenWidth = 800;
@@ -36,6 +38,12 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+// Empty, and possibly inverted, when the two don't overlap.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
 
 inline constexpr Rect kScreenRect{0, 0, kScreenWidth, kScreenHeight};
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "graphics/image.h"
+
+namespace velmira {
+
+// Blends the cells of a warped mesh so that no target pixel is blended twice, however the cells
+// overlap. Cells are half-open: the right end of each row is left to the neighbour.
+class MeshPainter {
+public:
+    // Whether a cell draws its bottom row or leaves it to the cell below. A cell that shows only
+    // one row always draws it.
+    enum class BottomRow { Drawn, LeftOut };
+
+    // Starts a mesh: no pixel of a target of this size counts as drawn.
+    void Clear(const CDIBImage& target);
+
+    // PixelBlend of the nearest texel with the cell's colour. An unscaled upright cell goes through
+    // BltBlend instead, without its right column and bottom row, and is not marked as drawn.
+    void Blend(const CDIBImage& source, CDIBImage& target, const Quad& cell, BottomRow bottomRow);
+
+private:
+    std::vector<uint8_t> mDrawn;
+};
+
+}  // namespace velmira

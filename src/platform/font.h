@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
+
+namespace velmira {
+
+inline constexpr int kNormalWeight = 400;
+inline constexpr int kBoldWeight = 700;
+
+struct FontStyle {
+    // Code page 932. A face that isn't installed, or none, gives a fixed-pitch Japanese one.
+    std::string face{};
+    // Of a character cell, in pixels. The sign is ignored and 0 means 16.
+    int height = 0;
+    int weight = kNormalWeight;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    // Tenths of a degree, anticlockwise about the start of the baseline.
+    int escapement = 0;
+
+    auto operator<=>(const FontStyle&) const = default;
+};
+
+enum class GlyphEdges { Smooth, Hard };
+
+class Typeface;
+
+// Turns code page 932 text into ink. A full-width character is as wide as the font is high and a
+// half-width one half of that. Faces and glyphs are cached, so opening a font is cheap. Without any
+// usable font file, text measures the same and has no ink. Main thread only.
+class Font {
+public:
+    static constexpr int kFullInk = 64;
+    // Receives a pixel and how much of it is covered, 1 to kFullInk.
+    using InkSink = std::function<void(Point pixel, int ink)>;
+
+    explicit Font(const FontStyle& style);
+
+    int Height() const;
+    int Ascent() const;
+    // The cells that unturned text fills; "\n" starts a new line.
+    Size Measure(std::string_view text) const;
+    // Reports the inked pixels of one line, character by character, leaving out those beyond
+    // `clip`.
+    void Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
+                   const InkSink& sink) const;
+
+private:
+    std::shared_ptr<Typeface> mpTypeface;
+};
+
+}  // namespace velmira

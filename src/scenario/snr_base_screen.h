@@ -87,6 +87,8 @@ protected:
     virtual void ErrorTypeParam(std::string_view word, int param);
     virtual void ErrorParam(std::string_view word, int param);
     virtual void ErrorRead(std::string_view word, std::string_view file, Severity severity);
+    // Without a sound device nothing can be read, and that is no error.
+    void ReportUnreadSound(std::string_view name);
 
     virtual void MoveCmdUnknow();
 
@@ -194,7 +196,6 @@ private:
     void RunCommands();
     void RunCommand();
     void Report(const CommandError& error);
-    void ReportUnreadSound(std::string_view name);
 
     bool mContinue = false;
     bool mHalted = false;

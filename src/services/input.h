@@ -45,6 +45,14 @@ inline constexpr KeyDescriptor kSkipKeys[] = {
     {Key::Enter, KeyMode::Pressed},
 };
 
+// Backs out of a menu or a reading mode.
+inline constexpr KeyDescriptor kCancelKeys[] = {
+    {Key::RightButton, KeyMode::Pressed},
+    {Key::Escape, KeyMode::Pressed},
+};
+
+inline constexpr KeyDescriptor kCtrlHeld{Key::Ctrl, KeyMode::Down};
+
 // What the player used last.
 enum class InputType { Keyboard = 0, Mouse = 1 };
 

@@ -1,0 +1,219 @@
+#include "game/message_window/mes_wnd.h"
+
+#include <utility>
+
+#include "base/numeric.h"
+#include "base/trace.h"
+#include "game/snr_screen.h"
+#include "graphics/back_buffer.h"
+#include "screens/host.h"
+#include "services/input.h"
+#include "services/settings.h"
+
+namespace velmira {
+namespace {
+
+constexpr Pixel kTextColour = 0xFFFFFFFF;
+constexpr Pixel kShadowColour = 0xFF010101;
+constexpr Pixel kBacklogPlateTint = 0xBFBFBF;
+
+constexpr KeyDescriptor kHurrySlideKeys[] = {
+    {Key::LeftButton, KeyMode::Pressed},
+    {Key::Enter, KeyMode::Pressed},
+    {Key::Ctrl, KeyMode::Down},
+    {Key::Shift, KeyMode::Down},
+};
+
+MesWndSetup gSetup;
+
+}  // namespace
+
+bool CDIBMesWnd::SetupStatic(CFileJoin& scenarios) {
+    TRACE_CALL();
+    gSetup = {};
+    gSetup.Read(scenarios);
+    return true;
+}
+
+const MesWndSetup& CDIBMesWnd::Setup() {
+    return gSetup;
+}
+
+CDIBMesWnd::CDIBMesWnd(CDIBSnrScreen& story) : CDIBBaseWnd(story.host(), &story), mStory(story) {}
+
+bool CDIBMesWnd::Initialize() {
+    TRACE_CALL();
+    if (!CDIBBaseWnd::Initialize() || !MakeButtons() || !mLayout.Initialize()) return false;
+    ResetLayout();
+    if (!mCanvas.Initialize(host().Sprites(), Setup().parts)) return false;
+    if (!Setup().namePlates.empty()) {
+        mNamePlates = host().Sprites().Read(Setup().namePlates);
+        if (!mNamePlates) return false;
+    }
+    mDuration = Setup().openTime;
+
+    mCanvas.UpdateWndImage();
+    UpdateEnableBLUpDownBtn();
+    UpdateEnableQLoadBtn();
+    host().ResetLossTime();
+    return true;
+}
+
+void CDIBMesWnd::Release() {
+    TRACE_CALL();
+    mChoice.End();
+    CDIBBaseWnd::Release();
+    mCanvas.Release();
+    mNamePlates.Reset();
+
+    mBusy = mSkipMode = mAutoMode = false;
+    mShown = true;
+    mSlide.reset();
+    mSpeaker = {};
+    mBacklog = {};
+}
+
+void CDIBMesWnd::ResetLayout() {
+    mLayout.Settings() = {
+        .area = Setup().textArea,
+        .lineGap = Setup().lineGap,
+        .characterGap = Setup().characterGap,
+        .style = {.size = Setup().characterSize,
+                  .colour = kTextColour,
+                  .shadowColour = kShadowColour},
+    };
+    mLayout.ChangePage();
+}
+
+void CDIBMesWnd::Move() {
+    TRACE_CALL();
+    if (host().Input().CheckKeyTbl(kCancelKeys)) OnCancelKey();
+    if (std::exchange(mBackFromSaving, false)) UpdateEnableQLoadBtn();
+
+    const bool buttonActed = IsAtRest() && RunDecidedButton();
+    if (mShown) MoveControls();
+
+    if (IsMoveOpenClose()) {
+        MoveOpenClose();
+    } else if (mBusy && mShown && !buttonActed) {
+        if (IsViewingBacklog()) {
+            MoveBackLog();
+        } else if (host().Input().wheel() > 0) {
+            OnClickBLPREVBTN();
+        } else if (mMode == TextMode) {
+            MoveText();
+        } else {
+            MoveSelect();
+        }
+        mWaitCursor.MoveWaitAnime(host().FrameStep());
+    }
+    if (IsDrawn()) DirtyWindow();
+}
+
+// Each press backs out of one thing; with nothing to back out of, it puts the window aside.
+void CDIBMesWnd::OnCancelKey() {
+    if (IsForcusInAll()) return;
+    if (!mShown) {
+        mShown = true;
+    } else if (IsViewingBacklog()) {
+        EndBacklogView();
+    } else if (mSkipMode) {
+        SetMesSkip(false);
+    } else if (mAutoMode) {
+        SetMesAuto(false);
+    } else if (IsAtRest()) {
+        mShown = false;
+    }
+}
+
+// Unless the window is open and still its controls are locked, and all they do is lose the focus.
+void CDIBMesWnd::MoveControls() {
+    ForEachCtrl([&](CDIBBaseCtrl& control) {
+        if (control.GetCtrlID() < Button::ButtonCount || !mChoice.IsFanningOut()) control.Move();
+    });
+    UpdateForcus();
+}
+
+void CDIBMesWnd::MoveOpenClose() {
+    TRACE_CALL();
+    if (!IsMoveOpenClose()) return;
+    if (mSkipMode || host().Input().CheckKeyTbl(kHurrySlideKeys) ||
+        host().IniSettings().noneEffect) {
+        mElapsed = mDuration;
+    }
+    CDIBBaseWnd::MoveOpenClose();
+
+    mSlide = IsOpen() ? Slide::Opening(mElapsed, mDuration, Setup().slideDistance)
+                      : Slide::Closing(mElapsed, mDuration, Setup().slideDistance);
+    for (int id = 0; id < Button::ButtonCount; ++id) {
+        GetCtrl(id)->SetPos(mSlide->Shift(Setup().controls[id].pos));
+        GetCtrl(id)->SetColor(mSlide->Tint());
+    }
+
+    if (IsMoveOpenClose()) return;
+    if (!IsOpen()) mSpeaker.namePlate = kNoNamePlate;
+    EndBacklogView();
+    ClearText();
+}
+
+bool CDIBMesWnd::IsForcusInAll() const {
+    return mShown && CDIBBaseWnd::IsForcusInAll();
+}
+
+bool CDIBMesWnd::IsCtrlHeld() const {
+    return host().Input().CheckKey(kCtrlHeld);
+}
+
+bool CDIBMesWnd::IsClickedOffControls() const {
+    return host().Input().CheckKeyTbl(kAdvanceKeys) && !IsForcusInAll();
+}
+
+void CDIBMesWnd::Draw(CDIBImage& target) {
+    TRACE_CALL();
+    Blt(target);
+}
+
+void CDIBMesWnd::Blt(CDIBImage& target) {
+    TRACE_CALL();
+    if (!IsDrawn()) return;
+    mCanvas.Picture().StretchBltBlend(target, UpdateWndImageVB());
+    if (const auto plate = UpdataNameVB()) mNamePlates->StretchBltBlend(target, *plate);
+    if (const auto cursor = WaitCursorQuad()) mCanvas.Parts().StretchBltBlend(target, *cursor);
+    ForEachCtrl([&](CDIBBaseCtrl& control) { control.Draw(target, true); });
+}
+
+// The window is blended over the picture, so what lies under it must be redrawn in every frame.
+void CDIBMesWnd::DirtyWindow() {
+    CDIBBackBuffer& backBuffer = host().BackBuffer();
+    backBuffer.AddRGN(UpdateWndImageVB());
+    if (const auto plate = UpdataNameVB()) backBuffer.AddRGN(*plate);
+    if (const auto cursor = WaitCursorQuad()) backBuffer.AddRGN(*cursor);
+    ForEachCtrl([](CDIBBaseCtrl& control) { control.UpdateRGN(nullptr); });
+}
+
+Quad CDIBMesWnd::UpdateWndImageVB() const {
+    const Point at = mSlide->Shift(Setup().position);
+    const Size size = mCanvas.FrameSize();
+    return CDIBImage::SetVertex(at.x, at.y, 0, 0, size.width, size.height, mSlide->Tint());
+}
+
+std::optional<Quad> CDIBMesWnd::UpdataNameVB() const {
+    const int plate = ShownSpeaker().namePlate;
+    if (plate == kNoNamePlate || !mNamePlates) return std::nullopt;
+    const Point at = mSlide->Shift(Setup().namePlatePosition);
+    return mNamePlates->SetVertex(plate, at.x, at.y,
+                                  mSlide->Tint(IsViewingBacklog() ? kBacklogPlateTint : kNoTint));
+}
+
+std::optional<Quad> CDIBMesWnd::WaitCursorQuad() const {
+    if (!mWaitCursor.IsShown()) return std::nullopt;
+    const int element = Setup().waitCursorElement;
+    const SpriteElement picture = mCanvas.Parts().Element(element);
+    const Point at = Setup().waitCursorPosition;
+    const int growth = mWaitCursor.Growth();
+    return mCanvas.Parts().SetStretchVertex(
+        element, SaturatingAdd(at.x, -growth / 2), SaturatingAdd(at.y, -growth / 2),
+        picture.width + growth, picture.height + growth, kNoTint);
+}
+
+}  // namespace velmira

@@ -1,0 +1,72 @@
+// Looking back through the backlog, and hearing a voice again.
+
+#include "base/trace.h"
+#include "game/message_window/mes_wnd.h"
+#include "media/voice_buffer.h"
+#include "screens/host.h"
+#include "services/input.h"
+
+namespace velmira {
+
+const Speaker& CDIBMesWnd::ShownSpeaker() const {
+    return IsViewingBacklog() ? mBacklog.Viewed()->speaker : mSpeaker;
+}
+
+void CDIBMesWnd::MoveBackLog() {
+    TRACE_CALL();
+    mWaitCursor.Show(false);
+    const int wheel = host().Input().wheel();
+    if (wheel > 0) {
+        OnClickBLPREVBTN();
+    } else if (wheel < 0 || IsClickedOffControls()) {
+        OnClickBLNEXTBTN();
+    }
+}
+
+void CDIBMesWnd::OnClickBLPREVBTN() {
+    TRACE_CALL();
+    if (!mBacklog.HasOlder()) return;
+    mChoice.Allow(false);
+    mBacklog.ViewOlder();
+    ShowViewedPage();
+}
+
+void CDIBMesWnd::OnClickBLNEXTBTN() {
+    TRACE_CALL();
+    mBacklog.ViewNewer();
+    ShowViewedPage();
+}
+
+void CDIBMesWnd::EndBacklogView() {
+    mBacklog.EndView();
+    ShowViewedPage();
+}
+
+// With no page of the backlog in view, that is the story's own.
+void CDIBMesWnd::ShowViewedPage() {
+    if (const BacklogPage* page = mBacklog.Viewed()) {
+        mCanvas.Select(TextCanvas::Page::Backlog);
+        mCanvas.ClearPage();
+        mCanvas.UpdateTextImage(page->glyphs);
+        mCanvas.UpdateWndImage();
+    } else {
+        mCanvas.Select(TextCanvas::Page::Story);
+        mCanvas.UpdateWndImage(mPageTurn.offset);
+    }
+    UpdateEnableBLUpDownBtn();
+}
+
+void CDIBMesWnd::UpdateEnableBLUpDownBtn() {
+    TRACE_CALL();
+    GetCtrl(Button::Voice)->SetEnable(!ShownSpeaker().voice.empty());
+    GetCtrl(Button::BacklogPrevious)->SetEnable(mBacklog.HasOlder());
+    GetCtrl(Button::BacklogNext)->SetEnable(IsViewingBacklog());
+}
+
+void CDIBMesWnd::OnClickVOICEBTN() {
+    TRACE_CALL();
+    const std::string& voice = ShownSpeaker().voice;
+    if (!voice.empty() && host().Voice().Read(voice)) host().Voice().Play(0);
+}
+
+}  // namespace velmira

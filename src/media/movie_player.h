@@ -26,9 +26,8 @@ public:
     // `device` is null when the game has no sound; movies then play silently.
     bool Initialize(Clock& clock, CFileJoin& data, CDSound* device);
 
-    // A name that isn't in the data source is looked for below the current folder. In grab mode
-    // the frames pass through the program, which keeps the last as the end frame; in window mode
-    // they go straight to the window, and the end frame stays black.
+    // A name that isn't in the data source is looked for below the current folder. Only grab
+    // mode keeps an end frame; in window mode it stays black.
     bool Play(std::string_view name, bool grab);
     void Move(int step);
     // Sleeps on the clock until the next frame is due and shows it. That paces the frame loop, in

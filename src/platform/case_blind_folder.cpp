@@ -43,11 +43,8 @@ std::optional<Path> CaseBlindFolder::Find(std::string_view name) {
 }
 
 std::optional<Path> CaseBlindFolder::FindChild(const Path& folder, std::string_view name) {
-    const std::string utf8 = ToUtf8(name);
-    // A broken double-byte character can hide a slash or a terminator.
-    const bool isOneName = utf8.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
-    if (name.empty() || name == ".." || !isOneName) return std::nullopt;
-    if (Path exact = folder / utf8; Exists(exact)) return exact;
+    if (name.empty() || name == ".." || name.find('\0') != std::string_view::npos) return std::nullopt;
+    if (Path exact = folder / ToUtf8(name); Exists(exact)) return exact;
 
     Listing& listing = mListings[folder];
     std::error_code error;

@@ -1,0 +1,68 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "base/text.h"
+#include "platform/case_blind_folder.h"
+#include "platform/ini_file.h"
+#include "support/temp_folder.h"
+
+namespace velmira {
+namespace {
+
+TEST(Files, AShortReadIsAFailure) {
+    TempFolder folder;
+    folder.WriteText("five", "12345");
+    CFile file;
+    ASSERT_TRUE(file.Open(folder / "five"));
+
+    Bytes three(3);
+    EXPECT_TRUE(file.Read(three));
+    EXPECT_FALSE(file.Read(three));
+    file.Seek(2);
+    EXPECT_TRUE(file.Read(three));
+    EXPECT_EQ(AsText(three), "345");
+}
+
+TEST(Files, OnlyRegularFilesOfASaneSizeAreRead) {
+    TempFolder folder;
+    folder.WriteText("five", "12345");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    EXPECT_FALSE(ReadWholeFile(folder / "pipe"));
+    EXPECT_FALSE(ReadWholeFile(folder.Root()));
+    EXPECT_FALSE(ReadWholeFile(folder / "five", 4));
+    EXPECT_TRUE(ReadWholeFile(folder / "five", 5));
+}
+
+TEST(CaseBlindFolder, FindsNamesInAnyCaseAndEitherEncoding) {
+    TempFolder folder;
+    folder.WriteText("Sub/表Ａ.Dat", "");
+    folder.WriteText(ToSjis("ソ.dat"), "");
+    CaseBlindFolder finder(folder.Root());
+
+    EXPECT_EQ(finder.Find(ToSjis("SUB\\表ａ.DAT")), folder / "Sub/表Ａ.Dat");
+    EXPECT_EQ(finder.Find(ToSjis("ソ.DAT")), folder / ToSjis("ソ.dat"));
+    EXPECT_EQ(finder.Find("other"), std::nullopt);
+    EXPECT_EQ(ResolveName(folder.Root(), "other"), folder / "other");
+}
+
+TEST(IniFile, SavingKeepsWhatIsNotOurs) {
+    TempFolder folder;
+    folder.WriteText("a.ini", "; mine\r\n[system]\r\nSPEED=3\r\nOther=\x95\x5C\r\n");
+
+    IniFile ini(folder / "a.ini");
+    EXPECT_EQ(ini.Get("System", "Speed"), "3");
+    EXPECT_EQ(ini.Get("System", "Missing"), std::nullopt);
+    ini.Set("System", "Speed", "4");
+    ASSERT_TRUE(ini.Save());
+
+    const IniFile saved(folder / "a.ini");
+    EXPECT_EQ(saved.Get("System", "Speed"), "4");
+    EXPECT_EQ(saved.Get("System", "Other"), "\x95\x5C");
+    EXPECT_TRUE(folder.ReadText("a.ini").starts_with("; mine"));
+}
+
+}  // namespace
+}  // namespace velmira

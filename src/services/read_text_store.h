@@ -13,7 +13,8 @@ namespace velmira {
 class ReadTextStore {
 public:
     static constexpr size_t kMaxFiles = 1000;
-    static constexpr int kMaxMessages = 1 << 20;
+    // For the bits of all files together.
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
 
     bool IsRead(std::string_view scenarioName, int message);
     void MarkRead(std::string_view scenarioName, int message);
@@ -30,6 +31,7 @@ private:
     Entry* SearchKidokuBuff(std::string_view scenarioName);
     // The byte that holds the message's bit, made if need be; null beyond the limits.
     uint8_t* SetupKidoku(std::string_view scenarioName, int message);
+    size_t TotalBytes() const;
 
     std::vector<Entry> mEntries;
 };

@@ -61,7 +61,6 @@ struct SlotSummary {
 class CSaveData {
 public:
     CSaveData(Path installFolder, CFileJoin& scenarios);
-    ~CSaveData();
 
     // Reads the gallery's lists and the configuration file.
     bool Initialize();
@@ -86,8 +85,8 @@ public:
 
     void SetThumbnailStyle(ThumbnailStyle style) { mThumbnailStyle = std::move(style); }
     // Makes the thumbnail for the next save. False when its sprite can't be read.
-    bool CreateSaveSum(CDIBImage& screen);
-    const CDIBImage& Thumbnail() const { return *mpThumbnail; }
+    bool CreateSaveSum(const CDIBImage& screen);
+    const CDIBImage& Thumbnail() const { return mThumbnail; }
 
     // Told of each sprite whose name a layer has saved. Slots store names only, so nothing follows.
     void OnSaveLayerImage(const CDIBSprite&) {}
@@ -110,10 +109,13 @@ private:
         CVoiceBuffer& voice;
     };
 
+    static bool CreateDirectoryA(const Path& folder);
     Path SaveFilePath(std::string_view name) const;
     bool WriteSaveFile(std::string_view name, ByteView bytes) const;
+    void SetAsideDamagedConfig() const;
+    bool DrawThumbnail(const CDIBImage& screen);
     SlotFile CaptureSlot() const;
-    void RestoreSlot(SlotFile slot);
+    void RestoreSlot(const SlotFile& slot);
     void RestoreSound(const SlotFile& slot);
 
     Path mInstallFolder;
@@ -126,7 +128,7 @@ private:
     ReadTextStore mReadText;
     Gallery mGallery;
     ThumbnailStyle mThumbnailStyle;
-    std::unique_ptr<CDIBImage> mpThumbnail;
+    CDIBImage mThumbnail;
 };
 
 }  // namespace velmira

@@ -12,7 +12,7 @@ pkg_check_modules(VorbisFile REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET
                   libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
-find_path(SIMPLEINI_INCLUDE_DIR SimpleIni.h REQUIRED)
+pkg_check_modules(SimpleIni REQUIRED IMPORTED_TARGET simpleini)
 
 # For the format writers and the sample title only.
 pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

@@ -147,7 +147,7 @@ using Transition =
 inline Transition Cut(int duration = 1) {
     return BltTransition{duration};
 }
-inline Transition CrossFade(int duration) {
+inline Transition Fade(int duration) {
     return FadeTransition{duration};
 }
 

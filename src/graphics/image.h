@@ -113,7 +113,7 @@ public:
     void Befog(int passes);
 
 protected:
-    void TakePicture(CDIBImage& other);
+    void TakePicture(CDIBImage&& other);
 
 private:
     size_t IndexOf(int x, int y) const {

@@ -110,16 +110,26 @@ constexpr Pixel PixelOneBlend(Pixel below, Pixel above, Pixel colour) {
     return Cover(below, Modulate(above | kRgbMask, colour, Arithmetic::Exact));
 }
 
-// The weights are single-precision and sum to just under 1, so white gives 254.
+// Being single-precision, these sum to just under 1, so white gives a grey of 254.
+inline constexpr double kBlueInGrey = 0.11f;
+inline constexpr double kRedInGrey = 0.30f;
+inline constexpr double kGreenInGrey = 0.59f;
+
 constexpr int GreyOf(Pixel pixel) {
-    return static_cast<int>(double{0.11f} * BlueOf(pixel) + double{0.30f} * RedOf(pixel) +
-                            double{0.59f} * GreenOf(pixel));
+    return static_cast<int>(kBlueInGrey * BlueOf(pixel) + kRedInGrey * RedOf(pixel) +
+                            kGreenInGrey * GreenOf(pixel));
 }
 
 constexpr Pixel PixelGrayBlend(Pixel below, Pixel above, Pixel colour) {
     const int grey = GreyOf(above);
     const Pixel greyed = Argb(AlphaOf(above), grey, grey, grey);
     return Cover(below, Modulate(greyed, colour, Arithmetic::Exact));
+}
+
+// Darkens a colour by a light of 0 to 255, keeping its alpha.
+constexpr Pixel Shade(Pixel colour, int light) {
+    const Pixel darkened = Modulate(colour, Argb(0, light, light, light), Arithmetic::Shifted);
+    return WithAlpha(darkened, AlphaOf(colour));
 }
 
 // The result is opaque for a white or black colour and has the source's alpha for any other.

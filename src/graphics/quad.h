@@ -59,6 +59,9 @@ struct Quad {
 
     // Encloses the corners; right and bottom are exclusive.
     Rect Bounds() const;
+    // Whether it is an upright, unmirrored rectangle of the same size as its texture, and more than
+    // one pixel wide and high.
+    bool IsUnscaled() const;
 
     // 44 bytes: the corners, the texture points, the colour.
     void Save(ByteWriter& out) const;

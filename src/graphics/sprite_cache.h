@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "graphics/sprite.h"
@@ -47,7 +48,7 @@ public:
     static constexpr int64_t kBudgetBytes = 20 * 1024 * 1024;
     static constexpr size_t kMaxNameLength = 31;
 
-    // Makes the playing movie sprite for a name whose extension is ".mpg"; null on failure.
+    // Makes the playing movie sprite for a movie name; null on failure.
     using MovieFactory = std::function<std::unique_ptr<CDIBSprite>(std::string_view name)>;
 
     bool Initialize(CFileJoin& source, MovieFactory makeMovie = {});
@@ -68,6 +69,9 @@ public:
     std::string_view GetDataName(int id) const;
     int64_t TotalBytes() const { return mTotalBytes; }
 
+    // Whether the extension begins with ".mpg", in any letter case.
+    static bool IsMovieName(std::string_view name);
+
 private:
     // A name, padded with zeros.
     using Key = std::array<uint32_t, 8>;
@@ -81,6 +85,7 @@ private:
         int bytes = 0;
     };
 
+    static std::optional<Key> MakeKey(std::string_view name);
     static int CmpDWORD8(const Key& a, const Key& b);
     Entry* Find(const Key& key);
     Entry* FindFree();

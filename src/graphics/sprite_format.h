@@ -13,8 +13,8 @@ namespace sprite_format {
 inline constexpr size_t kFormatOffset = 0x06;
 inline constexpr size_t kSizeOffset = 0x0C;
 inline constexpr size_t kCodingOffset = 0x18;
+// The picture data follows this field.
 inline constexpr size_t kDataSizeOffset = 0x5C;
-inline constexpr size_t kDataOffset = 0x60;
 // Unused bytes between the picture data and the element table.
 inline constexpr size_t kTableGap = 8;
 

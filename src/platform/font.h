@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/geometry.h"
 
@@ -44,12 +45,15 @@ public:
 
     int Height() const;
     int Ascent() const;
-    // The cells that unturned text fills; "\n" starts a new line.
+    // The cells that unturned text fills, line breaks included.
     Size Measure(std::string_view text) const;
     // Reports the inked pixels of one line, character by character, leaving out those beyond
     // `clip`.
     void Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
                    const InkSink& sink) const;
+
+    // A line ends at "\n", "\r" or "\r\n".
+    static std::vector<std::string_view> SplitLines(std::string_view text);
 
 private:
     std::shared_ptr<Typeface> mpTypeface;

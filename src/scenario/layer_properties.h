@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "graphics/quad.h"
 #include "graphics/sprite_cache.h"
 
@@ -44,10 +46,11 @@ struct ActionDrawRequest {
 
     // The whole image stretched to w by h at (x, y, z), in the request's colour.
     Quad Rectangle() const;
-    // The quad as the camera sees it, if there is one.
-    Quad Project(Quad quad) const;
-    // Projects a quad of the image and blends, copies or tints it into the target.
-    void Draw(const Quad& quad) const;
+    // Moves quads to where the camera sees them, if there is one.
+    void Project(std::span<Quad> quads) const;
+    // Blends, copies or tints a quad of the image into the target. Draw projects it first.
+    void Blit(const Quad& quad) const;
+    void Draw(Quad quad) const;
 };
 
 }  // namespace velmira

@@ -3,20 +3,12 @@
 #include <memory>
 
 #include "scenario/actions/action_setup.h"
+#include "scenario/actions/action_status.h"
 
 namespace velmira {
 
 class CSpriteCache;
 struct ActionDrawRequest;
-
-// Where an action stands between Play and the end of a Stop.
-struct ActionStatus {
-    bool busy = false;  // from Play or Stop until a stop is complete
-    bool playing = false;
-    bool changed = false;  // the last Move changed the picture
-    bool started = false;
-    bool stopped = false;
-};
 
 // An animation that draws the picture of a layer, or the whole page, in its own way. Several layers
 // may use one action at a time.

@@ -79,6 +79,7 @@ constexpr size_t kActionSetupSize = 208;
 // Whether the keys or the name fit into a saved record.
 bool FitsRecord(const ActionSetup& setup);
 
+// The setup must fit.
 void WriteActionSetup(ByteWriter& out, const ActionSetup& setup);
 // Throws FormatError for an unknown type or a key count out of range.
 ActionSetup ReadActionSetup(ByteReader& in);

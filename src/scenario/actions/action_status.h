@@ -1,0 +1,20 @@
+#pragma once
+
+namespace velmira {
+
+// Where an action stands between Play and the end of a Stop.
+struct ActionStatus {
+    bool busy = false;  // from Play or Stop until a stop is complete
+    bool playing = false;
+    bool changed = false;  // the last Move changed the picture
+    bool started = false;
+    bool stopped = false;
+
+    // Completes the Play or the Stop that came last.
+    void Settle() {
+        (playing ? started : stopped) = true;
+        busy = playing;
+    }
+};
+
+}  // namespace velmira

@@ -1,0 +1,120 @@
+#include "scenario/actions/raster_action.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/bytes.h"
+#include "base/trace.h"
+#include "scenario/actions/cycle.h"
+
+namespace velmira {
+namespace {
+
+constexpr int kCells = 50;  // along each side
+constexpr int kPoints = kCells + 1;
+
+// True once the fade has run past its end.
+bool AdvanceFade(int& elapsed, int step, int length) {
+    const int end = std::max(length, 0);
+    const int64_t reached = int64_t{elapsed} + step;
+    elapsed = Saturate<int>(std::min<int64_t>(reached, end));
+    return reached > end;
+}
+
+// Where a line of the mesh crosses a length. The last line is one pixel short.
+int GridLine(int index, float length) {
+    const int line = Truncate(index * (length * (1.0f / kCells)));
+    return index == kCells ? SaturatingAdd(line, -1) : line;
+}
+
+}  // namespace
+
+RasterAction RasterAction::SetupRaster(const RasterSetup& setup) {
+    TRACE_CALL();
+    RasterAction action;
+    action.mSetup = setup;
+    action.mSetup.wavePeriod = SaturatingAdd(setup.wavePeriod, setup.wavePeriod);
+    return action;
+}
+
+RasterAction RasterAction::LoadRaster(const RasterSetup& setup, ByteReader& in) {
+    TRACE_CALL();
+    RasterAction action;
+    action.mSetup = setup;
+    action.mPhase = in.I32();
+    action.mFadeInElapsed = in.I32();
+    action.mFadeOutElapsed = in.I32();
+    return action;
+}
+
+void RasterAction::SaveRaster(ByteWriter& out) const {
+    TRACE_CALL();
+    out.I32(mPhase);
+    out.I32(mFadeInElapsed);
+    out.I32(mFadeOutElapsed);
+}
+
+void RasterAction::MoveRaster(int step, ActionStatus& status) {
+    TRACE_CALL();
+    const bool faded = status.playing ? AdvanceFade(mFadeInElapsed, step, mSetup.fadeIn)
+                                      : AdvanceFade(mFadeOutElapsed, step, mSetup.fadeOut);
+    if (faded) status.Settle();
+    const float speed = 1 + Swell(status.playing).value_or(0);
+    AdvanceCycle(mPhase, Truncate(speed * step), mSetup.wavePeriod);
+    status.changed = true;
+}
+
+void RasterAction::DrawRaster(const ActionDrawRequest& request, const ActionStatus& status) {
+    TRACE_CALL();
+    const float swell = status.busy ? Swell(status.playing).value_or(1) : 0;
+    std::vector<Quad> cells;
+    cells.reserve(kCells * kCells);
+    ForEachCell(MakeMesh(request, swell), kPoints, request.colour,
+                [&](const Quad& cell) { cells.push_back(cell); });
+    request.Project(cells);
+
+    if (request.blend) {
+        mPainter.Clear(request.target);
+        for (const Quad& cell : cells) BltRaster(request, cell);
+    } else {
+        for (const Quad& cell : cells) request.Blit(cell);
+    }
+}
+
+std::optional<float> RasterAction::Swell(bool playing) const {
+    if ((playing ? mSetup.fadeIn : mSetup.fadeOut) <= 0) return std::nullopt;
+    return playing ? ShareOf(mFadeInElapsed, mSetup.fadeIn)
+                   : 1 - ShareOf(mFadeOutElapsed, mSetup.fadeOut);
+}
+
+std::vector<MeshPoint> RasterAction::MakeMesh(const ActionDrawRequest& request, float swell) const {
+    const float amplitude = mSetup.amplitude * swell;
+    const float angleStep = (2 - swell) * kFullTurn * (1.0f / kPoints);
+    const float firstAngle = (1 - ShareOf(mPhase, mSetup.wavePeriod)) * kFullTurn;
+    std::array<double, kPoints> wave;
+    for (int i = 0; i < kPoints; ++i) {
+        wave[i] = Truncate(amplitude * std::sin(std::fmod(i * angleStep + firstAngle, kFullTurn)));
+    }
+
+    using enum RasterSetup::Mode;
+    const bool shiftsRows = mSetup.mode == Horizontal || mSetup.mode == Both;
+    const bool shiftsColumns = mSetup.mode == Vertical || mSetup.mode == Both;
+    std::vector<MeshPoint> mesh;
+    mesh.reserve(kPoints * kPoints);
+    for (int row = 0; row < kPoints; ++row) {
+        for (int column = 0; column < kPoints; ++column) {
+            const double x = (shiftsRows ? wave[row] : 0) + GridLine(column, request.w - 1.0f);
+            const double y = (shiftsColumns ? wave[column] : 0) + GridLine(row, request.h - 1.0f);
+            mesh.push_back(
+                {SaturatedCorner(x + request.x, y + request.y),
+                 {GridLine(column, request.image.Width()), GridLine(row, request.image.Height())}});
+        }
+    }
+    return mesh;
+}
+
+void RasterAction::BltRaster(const ActionDrawRequest& request, const Quad& cell) {
+    mPainter.Blend(request.image, request.target, cell, MeshPainter::BottomRow::LeftOut);
+}
+
+}  // namespace velmira

@@ -1,0 +1,95 @@
+#include "screens/transitions/lens_flare_effect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/trace.h"
+#include "graphics/cross_fade.h"
+
+namespace velmira {
+namespace {
+
+constexpr int kFlashElement = 0;
+constexpr int kFirstReflection = 1;
+
+// Moments of the flare's progress.
+constexpr float kFlashBegin = 0.3f;
+constexpr float kFlashEnd = 0.6f;
+constexpr float kFadeOutBegin = 0.8f;
+
+// The chain of reflections, in pixels from the corner and radians below the top edge.
+constexpr float kChainStart = 200;
+constexpr std::array<float, 11> kReflectionDistances{0,   14,  25,  77,  125, 196,
+                                                     231, 240, 246, 291, 297};
+constexpr float kChainFirstAngle = 0.03141593f;
+constexpr float kChainSweep = kHalfTurn / 4;
+
+}  // namespace
+
+LensFlareEffect::LensFlareEffect(const LensFlareTransition& flare, SpriteHandle sprite)
+    : mSprite(std::move(sprite)),
+      mStart(flare.flareStart),
+      mEnd(flare.flareEnd),
+      mFromRight(flare.side == LensFlareTransition::Side::Right) {}
+
+void LensFlareEffect::DrawLensFlare(const Stage& stage, CDIBImage& target) const {
+    TRACE_CALL();
+    CrossFade(target, stage.from, stage.to, stage.Share(255), Arithmetic::Exact);
+    if (!mSprite) return;
+    const float flare = FlareProgress(stage.elapsed);
+    if (flare > kFlashBegin && flare < kFlashEnd) DrawFlash(flare, target);
+    if (flare > 0) DrawReflections(flare, target);
+}
+
+float LensFlareEffect::FlareProgress(int elapsed) const {
+    if (elapsed <= mStart || elapsed > mEnd) return 0;
+    return static_cast<float>(int64_t{elapsed} - mStart) /
+           static_cast<float>(int64_t{mEnd} - mStart);
+}
+
+void LensFlareEffect::DrawFlash(float flare, CDIBImage& target) const {
+    const float phase = (flare - kFlashBegin) * 3.3333333f;
+    const int glow = Truncate<uint8_t>(phase < 0.5f ? phase * 510 : 255 - (phase - 0.5f) * 510);
+
+    const int left = mSprite->Element(kFlashElement).x;
+    const int width = std::min(mSprite->Width() - left, kScreenWidth);
+    const int height = std::min(mSprite->Height(), kScreenHeight);
+    if (width <= 0) return;
+    for (int y = 0; y < height; ++y) {
+        const auto flash = mSprite->Row(y).subspan(left);
+        const auto row = target.Row(y);
+        for (int x = 0; x < width; ++x) {
+            const int weight = (AlphaOf(flash[x]) + glow) / 2;
+            row[x] = Mix(row[x], flash[x], weight, Arithmetic::Exact) | kAlphaMask;
+        }
+    }
+}
+
+void LensFlareEffect::DrawReflections(float flare, CDIBImage& target) const {
+    const float dip = flare * kChainSweep + kChainFirstAngle;
+    const CVector along(mFromRight ? -std::cos(dip) : std::cos(dip), std::sin(dip), 0, 0);
+    const float cornerX = mFromRight ? kScreenWidth : 0;
+    const int alpha =
+        flare > kFadeOutBegin ? Truncate<uint8_t>((1 - (flare - kFadeOutBegin) * 5) * 255) : 255;
+
+    for (int i = 0; i < std::ssize(kReflectionDistances); ++i) {
+        const SpriteElement element = mSprite->Element(kFirstReflection + i);
+        if (element.width == 0 || element.height == 0) continue;
+
+        // Reflections further down the chain move and grow faster.
+        const float spread = (i * 0.01f + 1.5f) * flare + 0.5f;
+        const float scale = (i * 0.03f + 0.5f) * flare + 1.0f;
+        const CVector place = along.MulScalar(kReflectionDistances[i] * spread + kChainStart);
+        const int x = Truncate(place.x + cornerX);
+        const int y = Truncate(place.y);
+        const int halfWidth = Truncate(element.width * scale / 2);
+        const int halfHeight = Truncate(element.height * scale / 2);
+
+        Quad quad = mSprite->SetVertex(kFirstReflection + i, 0, 0, WithAlpha(kNoTint, alpha));
+        quad.corners = UprightCorners(x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
+        mSprite->StretchBltAddBlend(target, quad);
+    }
+}
+
+}  // namespace velmira

@@ -1,0 +1,139 @@
+#include "screens/transitions/simulated_effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/trace.h"
+
+namespace velmira {
+namespace {
+
+constexpr float kFireHandOver = 0.9f;
+constexpr int kFireFirstHeat = 5000;
+constexpr int kFireHeatGain = 10000;
+
+constexpr float kWaterHandOver = 0.4f;
+constexpr int kDropPercent = 50;  // of the frames
+constexpr int kDropEnergy = 500;
+
+constexpr int kFilmCells = 5;
+constexpr Pixel kSepia = 0x00FFAB50;
+constexpr float kFilmNarrowing = 0.6f;
+
+// Fades the new picture in between the hand-over and the end.
+void BlendNewPicture(const Stage& stage, float handOver, CDIBImage& target) {
+    const float share = (stage.Progress() - handOver) / (1 - handOver);
+    if (share >= 0) BlendWhole(stage.to, target, Truncate<uint8_t>(share * 255));
+}
+
+int HoldEndOf(const FilmTransition& film) {
+    return SaturatingAdd(std::max(film.fadeIn, 0), std::max(film.hold, 0));
+}
+
+}  // namespace
+
+FireEffect::FireEffect() {
+    mFire.Initialize();
+    mFire.SetMove(true, true);
+}
+
+void FireEffect::MoveFire(const Stage& stage, int step) {
+    TRACE_CALL();
+    const float blaze = std::min(stage.Progress() / kFireHandOver, 1.0f);
+    const Pixel glow = CDIBFire::PaletteColour(Truncate(blaze * (CDIBFire::kPaletteSize - 1)));
+    // Blue follows green, so the glow passes from red to white without turning yellow.
+    mFire.SetDrawParam(0, 0, kScreenWidth, kScreenHeight,
+                       WithAlpha(kNoTint, Truncate(blaze * 127 + 128)), RedOf(glow), GreenOf(glow),
+                       GreenOf(glow));
+    mFire.SetBaseHeat(Truncate(blaze * kFireHeatGain + kFireFirstHeat));
+    mFire.Move(step);
+}
+
+void FireEffect::DrawFire(const Stage& stage, CDIBImage& target) const {
+    TRACE_CALL();
+    if (stage.AtEnd()) {
+        stage.to.Copy(target);
+        return;
+    }
+    if (stage.Progress() < kFireHandOver) stage.from.Copy(target);
+    mFire.Draw(target);
+    BlendNewPicture(stage, kFireHandOver, target);
+}
+
+WaterEffect::WaterEffect(const CDIBImage& from) {
+    mWater.Initialize(kScreenWidth, kScreenHeight);
+    mWater.SetMove(true, true);
+    mWater.SetDrawParam(0, 0, kScreenWidth, kScreenHeight, kNoTint);
+    from.Copy(mWater);
+}
+
+void WaterEffect::MoveWater(int step) {
+    TRACE_CALL();
+    if (Random() % 100 < kDropPercent) {
+        const int y = Random() % kScreenHeight;
+        const int x = Random() % kScreenWidth;
+        mWater.Drop(x, y, 1, 1, kDropEnergy);
+    }
+    mWater.Move(step);
+}
+
+void WaterEffect::DrawWater(const Stage& stage, CDIBImage& target) {
+    TRACE_CALL();
+    if (stage.AtEnd()) {
+        stage.to.Copy(target);
+        return;
+    }
+    mWater.Draw(target);
+    BlendNewPicture(stage, kWaterHandOver, target);
+}
+
+int FilmEffect::DurationOf(const FilmTransition& film) {
+    return SaturatingAdd(HoldEndOf(film), std::max(film.shrink, 0));
+}
+
+FilmEffect::FilmEffect(const CDIBImage& from, const FilmTransition& film, SpriteHandle overlay,
+                       SpriteHandle scratches)
+    : mFadeInEnd(std::max(film.fadeIn, 0)),
+      mHoldEnd(HoldEndOf(film)),
+      mOverlay(std::move(overlay)),
+      mScratches(std::move(scratches)) {
+    mFilm.Initialize(kScreenWidth, kScreenHeight, kFilmCells, mOverlay.Get(), mScratches.Get());
+    mFilm.MakeAnmCell(from);
+    // Without a fade-in nothing else would make the film visible while it holds.
+    mFilm.SetDrawParam(0, 0, kScreenWidth, kScreenHeight,
+                       WithAlpha(kSepia, mFadeInEnd > 0 ? 0 : 255));
+    mFilm.SetMove(true);
+}
+
+void FilmEffect::MoveFilm(const Stage& stage) {
+    TRACE_CALL();
+    if (stage.elapsed < mFadeInEnd) {
+        const int alpha = Truncate(255.0 * stage.elapsed / mFadeInEnd);
+        mFilm.SetDrawParam(0, 0, kScreenWidth, kScreenHeight, WithAlpha(kSepia, alpha));
+    } else if (stage.AtEnd()) {
+        Squeeze(1);
+    } else if (stage.elapsed >= mHoldEnd) {
+        Squeeze(static_cast<float>(stage.elapsed - mHoldEnd) / (stage.duration - mHoldEnd));
+    }
+    mFilm.Move();
+}
+
+void FilmEffect::DrawFilm(const Stage& stage, CDIBImage& target) const {
+    TRACE_CALL();
+    if (stage.elapsed == 0 || stage.elapsed < mFadeInEnd) {
+        stage.from.Copy(target);
+    } else if (stage.elapsed >= mHoldEnd) {
+        stage.to.Copy(target);
+    }
+    mFilm.Draw(target);
+}
+
+void FilmEffect::Squeeze(float share) {
+    const int width = Truncate((1 - std::sin(kHalfTurn * share) * kFilmNarrowing) * kScreenWidth);
+    const int height = Truncate((1 - std::sin(kQuarterTurn * share)) * kScreenHeight);
+    mFilm.SetDrawParam((kScreenWidth - width) / 2, (kScreenHeight - height) / 2, width, height,
+                       WithAlpha(kSepia, Truncate(255 - share * 128)));
+}
+
+}  // namespace velmira

@@ -77,7 +77,7 @@ private:
     bool mMute = false;
     int mVolume = kMaxVolume;
     PauseCounter mPause;
-    Fade mFade;
+    VolumeFade mFade;
 
     bool mSmallVolume = false;
     bool mDuckingRequested = false;

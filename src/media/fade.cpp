@@ -8,13 +8,13 @@
 
 namespace velmira {
 
-void Fade::Start(FadeMode mode, int durationMs) {
+void VolumeFade::Start(FadeMode mode, int durationMs) {
     mMode = durationMs > 0 ? mode : FadeMode::None;
     mDuration = std::max(durationMs, 0);
     mElapsed = 0;
 }
 
-int Fade::Scale(int volume) const {
+int VolumeFade::Scale(int volume) const {
     if (mMode == FadeMode::None) {
         return volume;
     }
@@ -22,13 +22,13 @@ int Fade::Scale(int volume) const {
     return mMode == FadeMode::In ? faded : volume - faded;
 }
 
-void Fade::TakeFinishRequest() {
+void VolumeFade::TakeFinishRequest() {
     if (std::exchange(mFinishRequested, false)) {
         mElapsed = mDuration;
     }
 }
 
-bool Fade::Advance(int stepMs) {
+bool VolumeFade::Advance(int stepMs) {
     if (mElapsed >= mDuration) {
         return std::exchange(mMode, FadeMode::None) == FadeMode::Out;
     }

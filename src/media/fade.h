@@ -5,7 +5,7 @@ namespace velmira {
 enum class FadeMode { None = 0, In = 1, Out = 2 };
 
 // A linear change of volume that advances with the frame step.
-class Fade {
+class VolumeFade {
 public:
     // A duration of 0 or less means no fade.
     void Start(FadeMode mode, int durationMs);

@@ -69,7 +69,7 @@ private:
         bool loop = false;
         bool playingBeforePause = false;
         int volume = 0;
-        Fade fade;
+        VolumeFade fade;
     };
 
     const Slot* FindSlot(int handle) const;

@@ -53,7 +53,7 @@ private:
     bool mMute = false;
     int mVolume = kMaxVolume;
     PauseCounter mPause;
-    Fade mFade;
+    VolumeFade mFade;
 };
 
 }  // namespace velmira

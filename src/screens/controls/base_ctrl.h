@@ -101,7 +101,7 @@ protected:
 
   Host &host() const;
   // Null after a SetParts or Load that found no sprite.
-  CDIBSprite *Parts() const { return mParts.get(); }
+  CDIBSprite *Parts() const { return mParts.Get(); }
   // The quad that shows an element of the sprite at a place, in the control's
   // colour.
   Quad PlaceElement(const CDIBSprite *sprite, int element, Point pos) const;

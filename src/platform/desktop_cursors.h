@@ -36,7 +36,8 @@ public:
     virtual CursorId Load(SystemCursor cursor) = 0;
     // Loads a .cur file, or the first frame of an .ani file. None when it is neither.
     virtual CursorId LoadFile(const std::filesystem::path& file) = 0;
-    // Gives back a cursor from LoadFile. The one on show lasts until another is shown.
+    // Gives back a cursor from LoadFile and ignores any other. The one on show lasts until another
+    // is shown.
     virtual void Free(CursorId cursor) = 0;
 
     virtual void Show(CursorId cursor) = 0;

@@ -10,8 +10,7 @@ namespace velmira {
 
 struct WindowDescription {
     std::string_view title;
-    std::string_view className;  // what the desktop groups and configures windows by
-    Point position;              // of the outer top-left corner
+    Point position;  // of the outer top-left corner
     Size clientSize;
     PictureView icon;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "platform/user_folders.h"
 #include "support/simulated_clock.h"
 #include "support/simulated_desktop.h"
 #include "support/temp_folder.h"
@@ -50,7 +51,9 @@ public:
     // Sets a key of the ini file's "System" section, such as "NoneEffect".
     void SetSetting(std::string_view key, int value);
     // There is a sound device unless this is called before Start.
-    void RemoveSoundDevice() { mHasSoundDevice = false; }
+    void RemoveSoundDevice();
+    // The install folder is the current one; the registry has no file unless a test writes it.
+    UserFolders userFolders() const;
 
     // Starts the program and leaves it before its first frame, active and ready for input, with
     // the random generator at a fixed seed. False when start-up failed.
@@ -66,13 +69,14 @@ public:
 
     bool IsRunning() const;
     // Nothing while the program runs.
-    std::optional<int> exitCode() const { return mExitCode; }
+    std::optional<int> exitCode() const;
 
     // These do nothing once the program has ended.
     void RunFrames(int count = 1);
     void RunFor(int milliseconds);
     // Looks before each frame. False when the limit or the program's end came first.
     bool RunUntil(const std::function<bool()>& done, int frameLimit = kDefaultFrameLimit);
+    bool RunUntilExit(int frameLimit = kDefaultFrameLimit);
     // Runs until no screen change is under way.
     bool Settle();
 
@@ -108,7 +112,7 @@ public:
     // The largest magnitude among them.
     int SoundPeak() const;
 
-    // These need a running program.
+    // The first two need a running program.
     Host& host();
     CMainWindow& mainWindow();
     CDIBBaseScreen* CurrentScreen();
@@ -134,10 +138,9 @@ private:
     SimulatedClock mClock;
     SimulatedDesktop mDesktop{mClock};
     std::unique_ptr<SimulatedAudio> mpAudio;
-    bool mHasSoundDevice = true;
     FirstScreen mFirstScreen;
     std::unique_ptr<Application> mpApplication;
-    std::optional<int> mExitCode;
+    uint32_t mHeardUntil = 0;
     std::vector<int16_t> mSound;
 };
 

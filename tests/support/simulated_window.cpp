@@ -13,7 +13,6 @@ constexpr Point kMinimizedPosition{-32000, -32000};
 bool SimulatedWindow::Open(const WindowDescription& description) {
     if (!canOpen) return false;
     title = description.title;
-    className = description.className;
     pixels.assign(kScreenWidth * kScreenHeight, 0);
     mPosition = description.position;
     mVisible = mMinimized = mFocused = mFullScreen = false;

@@ -31,7 +31,6 @@ public:
 
     bool canOpen = true;
     std::string title;
-    std::string className;
     std::vector<uint32_t> pixels;  // 0xRRGGBB
     int64_t pixelsPresented = 0;
 

@@ -1,0 +1,139 @@
+#include "platform/sdl/sdl_dialogs.h"
+
+#include "base/diagnostic.h"
+#include "base/text.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/signals.h"
+
+namespace velmira {
+namespace {
+
+constexpr int kTerminationCheckInterval = 100;
+
+Point CentreOver(SDL_Window* owner, Size size) {
+    if (!owner) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    SDL_Rect area;
+    SDL_GetWindowPosition(owner, &area.x, &area.y);
+    SDL_GetWindowSize(owner, &area.w, &area.h);
+    return {area.x + (area.w - size.width) / 2, area.y + (area.h - size.height) / 2};
+}
+
+// A window with a box in it.
+class DialogWindow {
+public:
+    DialogWindow(SDL_Window& window, MessageBox& box)
+        : mWindow(window), mBox(box), mPresenter(window, box.size()) {}
+
+    bool Owns(const SDL_Event& event) const {
+        return event.window.windowID == SDL_GetWindowID(&mWindow);
+    }
+
+    void Draw() {
+        const Sketch sketch = mBox.Draw();
+        const Rect whole{0, 0, mBox.size().width, mBox.size().height};
+        mPresenter.Present(sketch.view(), {&whole, 1});
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: HandleKey(event.key); break;
+            case SDL_MOUSEMOTION: MovePointer(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+            default: break;
+        }
+    }
+
+private:
+    void HandleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_CLOSE: mBox.Refuse(); break;
+            case SDL_WINDOWEVENT_LEAVE: mBox.MovePointer({-1, -1}); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: mFocusTime = event.timestamp; break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: mPresenter.Repaint(); break;
+            default: break;
+        }
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& event) {
+        // Keys that were held already are reported along with the focus, and must not answer.
+        constexpr uint32_t kHeldKeysTime = 20;
+        if (event.type != SDL_KEYDOWN || event.repeat) return;
+        if (event.timestamp - mFocusTime < kHeldKeysTime) return;
+        switch (event.keysym.sym) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+            case SDLK_SPACE: mBox.ChooseFocused(); break;
+            case SDLK_ESCAPE: mBox.Refuse(); break;
+            case SDLK_LEFT: mBox.MoveFocus(-1); break;
+            case SDLK_RIGHT:
+            case SDLK_TAB: mBox.MoveFocus(1); break;
+            default: break;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        MovePointer(event.x, event.y);
+        if (event.state == SDL_PRESSED) {
+            mBox.PressPointer();
+        } else {
+            mBox.ReleasePointer();
+        }
+    }
+
+    void MovePointer(int x, int y) { mBox.MovePointer(mPresenter.ToPicture({x, y})); }
+
+    SDL_Window& mWindow;
+    MessageBox& mBox;
+    SdlPresenter mPresenter;
+    uint32_t mFocusTime = 0;
+};
+
+}  // namespace
+
+void SdlDialogs::ShowError(std::string_view caption, std::string_view text) {
+    PrintDiagnostic(ToUtf8(text));
+    Run(caption, MessageBox(MessageBox::Kind::Error, text));
+}
+
+bool SdlDialogs::AskYesNo(std::string_view caption, std::string_view text) {
+    return Run(caption, MessageBox(MessageBox::Kind::Question, text)).value_or(true);
+}
+
+std::optional<bool> SdlDialogs::Run(std::string_view caption, MessageBox box) {
+    if (!SdlDisplay::IsVisible() || IsTerminationRequested()) return std::nullopt;
+    SDL_Window* owner = mGameWindow.IsOnScreen() ? mGameWindow.handle() : nullptr;
+    const Point position = CentreOver(owner, box.size());
+    SdlPointer<SDL_Window> window(SDL_CreateWindow(ToUtf8(caption).c_str(), position.x, position.y,
+                                                   box.size().width, box.size().height,
+                                                   SDL_WINDOW_HIDDEN));
+    if (!window) return std::nullopt;
+    if (owner) SDL_SetWindowModalFor(window.get(), owner);
+    mGameWindow.LendIcon(*window);
+    SDL_ShowWindow(window.get());
+    SDL_RaiseWindow(window.get());
+
+    DialogWindow dialog(*window, box);
+    dialog.Draw();
+    while (!box.answer() && !IsTerminationRequested()) {
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, kTerminationCheckInterval)) continue;
+        do {
+            if (dialog.Owns(event)) dialog.Handle(event);
+            mEvents.HandleBehindDialog(event);
+        } while (!box.answer() && SDL_PollEvent(&event));
+        dialog.Draw();
+    }
+
+    SDL_HideWindow(window.get());
+    if (owner) mGameWindow.Show();
+    return box.answer();
+}
+
+}  // namespace velmira

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/desktop_dialogs.h"
+#include "platform/message_box.h"
+
+namespace velmira {
+
+class SdlEvents;
+class SdlWindow;
+
+// Shows a MessageBox in a small window of its own, since SDL's own boxes garble Japanese.
+class SdlDialogs final : public DesktopDialogs {
+public:
+    SdlDialogs(SdlWindow& gameWindow, SdlEvents& events)
+        : mGameWindow(gameWindow), mEvents(events) {}
+
+    // The text also goes to standard error.
+    void ShowError(std::string_view caption, std::string_view text) override;
+    // Yes when nobody can be asked.
+    bool AskYesNo(std::string_view caption, std::string_view text) override;
+
+private:
+    // Nothing when the box can't be shown, or the program was told to end while it was open.
+    std::optional<bool> Run(std::string_view caption, MessageBox box);
+
+    SdlWindow& mGameWindow;
+    SdlEvents& mEvents;
+};
+
+}  // namespace velmira

@@ -1,0 +1,84 @@
+#include "platform/sdl/sdl_display.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace velmira {
+namespace {
+
+constexpr int kPrimaryMonitor = 0;
+
+std::string_view Driver() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay(std::string_view windowClass) {
+    // Left to choose, SDL would fall back on a driver that shows nothing.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_setenv(variable, std::string(windowClass).c_str(), SDL_FALSE);
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+
+    // X11 takes dirty rectangles as they are; through OpenGL each would cost the whole window.
+    if (Driver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+SdlDisplay::~SdlDisplay() {
+    SDL_Quit();
+}
+
+bool SdlDisplay::IsVisible() {
+    const std::string_view driver = Driver();
+    return !driver.empty() && driver != "dummy" && driver != "offscreen";
+}
+
+std::optional<DisplayMode> SdlDisplay::CurrentMode() const {
+    SDL_DisplayMode mode;
+    if (Driver().empty() || SDL_GetDesktopDisplayMode(kPrimaryMonitor, &mode) != 0) return {};
+    const int bitsPerPixel = SDL_BITSPERPIXEL(mode.format);
+    return DisplayMode{{mode.w, mode.h}, bitsPerPixel, mode.refresh_rate};
+}
+
+std::vector<DisplayMode> SdlDisplay::Modes() const {
+    std::optional<DisplayMode> mode = CurrentMode();
+    if (!mode) return {};
+    mode->size = {kScreenWidth, kScreenHeight};
+    return {*mode};
+}
+
+std::vector<Rect> SdlDisplay::Monitors() const {
+    std::vector<Rect> monitors;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect area;
+        if (SDL_GetDisplayBounds(index, &area) == 0) {
+            monitors.push_back({area.x, area.y, area.x + area.w, area.y + area.h});
+        }
+    }
+    return monitors;
+}
+
+void SdlApplications::DetachInputMethod() {
+    SDL_StopTextInput();
+}
+
+bool SdlApplications::OpenWebPage(std::string_view address) {
+    return SDL_OpenURL(std::string(address).c_str()) == 0;
+}
+
+}  // namespace velmira

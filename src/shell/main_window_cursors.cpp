@@ -1,0 +1,80 @@
+#include <utility>
+
+#include "base/numeric.h"
+#include "base/trace.h"
+#include "platform/temporary_file.h"
+#include "services/input.h"
+#include "shell/main_window.h"
+
+namespace velmira {
+namespace {
+
+constexpr std::string_view kTemporaryCursorPrefix = "LCP";
+
+static_assert(kSystemCursors == kSystemCursorCount);
+
+}  // namespace
+
+CursorId CMainWindow::ReadCursor(SystemCursor cursor) {
+    TRACE_CALL();
+    return mDesktop.cursors.Load(cursor);
+}
+
+CursorId CMainWindow::ReadCursor(std::string_view fileName) {
+    TRACE_CALL();
+    const std::optional<Bytes> bytes = Source(DataSource::Data).ReadMember(fileName);
+    if (!bytes) return CursorId::None;
+
+    const TemporaryFile copy(mInstallFolder, kTemporaryCursorPrefix);
+    CFile file;
+    const bool written =
+        file.Open(copy.path(), CFile::Mode::Create) && file.Write(*bytes) && file.Close();
+    return written ? mDesktop.cursors.LoadFile(copy.path()) : CursorId::None;
+}
+
+bool CMainWindow::SetCursorList(int slot, std::string_view fileName) {
+    TRACE_CALL();
+    if (!IsIndex(slot, kCursorSlots)) return false;
+    FillCursorSlot(slot, ReadCursor(fileName));
+    return true;
+}
+
+bool CMainWindow::SetCursorList(int slot, int systemCursorIndex) {
+    TRACE_CALL();
+    if (!IsIndex(slot, kCursorSlots) || !IsIndex(systemCursorIndex, kSystemCursors)) return false;
+    FillCursorSlot(slot, ReadCursor(static_cast<SystemCursor>(systemCursorIndex)));
+    return true;
+}
+
+void CMainWindow::FillCursorSlot(int slot, CursorId cursor) {
+    const CursorId former = std::exchange(mCursors[slot], cursor);
+    if (slot == mCurrentCursor) ApplyCursor(cursor);
+    mDesktop.cursors.Free(former);
+}
+
+void CMainWindow::ChangeCursor(int slot) {
+    TRACE_CALL();
+    if (!IsIndex(slot, kCursorSlots) || !mpInput->IsMouseInside()) return;
+    if (mCursors[slot] != mDesktop.cursors.Shown()) ApplyCursor(mCursors[slot]);
+    mCurrentCursor = slot;
+}
+
+void CMainWindow::ApplyCursor(CursorId cursor) {
+    if (cursor == CursorId::None) return;
+    mDesktop.window.Send({MessageId::ApplyCursor, static_cast<int>(cursor)});
+}
+
+void CMainWindow::EmptyCursorSlots() {
+    for (CursorId& cursor : mCursors) mDesktop.cursors.Free(std::exchange(cursor, CursorId::None));
+}
+
+// The desktop's own requests for a cursor are swallowed, so it never replaces the game's.
+MessageResult CMainWindow::OnSetCursor(Message message) {
+    TRACE_CALL();
+    if (message.id == MessageId::ApplyCursor) {
+        mDesktop.cursors.Show(static_cast<CursorId>(message.first));
+    }
+    return 0;
+}
+
+}  // namespace velmira

@@ -74,7 +74,7 @@ protected:
     // Continues at the label; one that doesn't exist is a fatal error.
     void Jump(int label);
     // No command runs from now on.
-    void Halt();
+    void Halt() { mHalted = true; }
 
     // Enter or a click in this frame, Ctrl, the skip flag or the setting "NoneEffect".
     bool IsSkipRequested() const;
@@ -87,7 +87,7 @@ protected:
     virtual void ErrorTypeParam(std::string_view word, int param);
     virtual void ErrorParam(std::string_view word, int param);
     virtual void ErrorRead(std::string_view word, std::string_view file, Severity severity);
-    // Without a sound device nothing can be read, and that is no error.
+    // A harmless read error, and none at all when the game runs without sound.
     void ReportUnreadSound(std::string_view name);
 
     virtual void MoveCmdUnknow();
@@ -196,6 +196,10 @@ private:
     void RunCommands();
     void RunCommand();
     void Report(const CommandError& error);
+
+    // Ends a sound command's first call; one that is to wait is called again with mStep set.
+    void FinishOrWait(bool wait, Then untilWaiting);
+    void WaitForVoice();
 
     bool mContinue = false;
     bool mHalted = false;

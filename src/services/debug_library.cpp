@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/trace.h"
+#include "graphics/image.h"
 
 namespace velmira {
 namespace {
@@ -54,10 +55,11 @@ void DebugLibrary::PagesSwapped() const {
     Notify(mpModule.get(), "QVDOnLayOverlap");
 }
 
-void DebugLibrary::LayerImage(int page, int layer, std::string_view name, int width, int height,
-                              const uint32_t* pixels) const {
-    Notify(mpModule.get(), "QVDOnUpdateLayImage", page, layer, std::string(name).c_str(), width,
-           height, pixels);
+void DebugLibrary::LayerImage(int page, int layer, std::string_view name,
+                              const CDIBImage* image) const {
+    const Size size = image ? Size{image->Width(), image->Height()} : Size{};
+    Notify(mpModule.get(), "QVDOnUpdateLayImage", page, layer, std::string(name).c_str(),
+           size.width, size.height, image ? image->Pixels().data() : nullptr);
 }
 
 void DebugLibrary::LayerPosition(int page, int layer, int x, int y, int z) const {
@@ -68,8 +70,8 @@ void DebugLibrary::LayerSize(int page, int layer, int width, int height) const {
     Notify(mpModule.get(), "QVDOnUpdateLayDrawSize", page, layer, width, height);
 }
 
-void DebugLibrary::LayerColor(int page, int layer, uint32_t color) const {
-    Notify(mpModule.get(), "QVDOnUpdateLayColor", page, layer, color);
+void DebugLibrary::LayerColor(int page, int layer, uint32_t colour) const {
+    Notify(mpModule.get(), "QVDOnUpdateLayColor", page, layer, colour);
 }
 
 void DebugLibrary::LayerBlend(int page, int layer, bool blend) const {

@@ -7,6 +7,8 @@
 
 namespace velmira {
 
+class CDIBImage;
+
 inline constexpr std::string_view kDebugLibraryName = "QVDebug.dll";
 
 // Pages as the debug library numbers them.
@@ -29,11 +31,11 @@ public:
     void ValueChanged(int index, int value) const;
     void PagesSwapped() const;
 
-    void LayerImage(int page, int layer, std::string_view name, int width, int height,
-                    const uint32_t* pixels) const;
+    // `image` is null for a layer without one.
+    void LayerImage(int page, int layer, std::string_view name, const CDIBImage* image) const;
     void LayerPosition(int page, int layer, int x, int y, int z) const;
     void LayerSize(int page, int layer, int width, int height) const;
-    void LayerColor(int page, int layer, uint32_t color) const;
+    void LayerColor(int page, int layer, uint32_t colour) const;
     void LayerBlend(int page, int layer, bool blend) const;
     void LayerAnti(int page, int layer, bool anti) const;
     void LayerAction(int page, int layer, int action) const;

@@ -1,0 +1,86 @@
+#include <optional>
+
+#include "base/trace.h"
+#include "scenario/snr_base_screen.h"
+#include "screens/host.h"
+#include "services/save_data.h"
+
+namespace velmira {
+namespace {
+
+enum class ThumbnailKind { Tinted = 0, Mosaic = 10, Blurred = 20, Plain = 30, Sprite = 40 };
+
+// Nothing for a kind that has no name.
+std::optional<ThumbnailStyle> ReadThumbnailStyle(CommandArgs args) {
+    switch (static_cast<ThumbnailKind>(args.Value())) {
+        case ThumbnailKind::Tinted:
+            args.RequireCount(args.Count() == 4);
+            return thumbnail::Tinted{args.Color()};
+        case ThumbnailKind::Mosaic:
+            args.RequireCount(args.Count() == 2);
+            return thumbnail::Mosaic{args.Value()};
+        case ThumbnailKind::Blurred:
+            args.RequireCount(args.Count() == 2);
+            return thumbnail::Blurred{args.Value()};
+        case ThumbnailKind::Plain:
+            args.RequireCount(args.Count() == 4);
+            return thumbnail::Plain{args.Color()};
+        case ThumbnailKind::Sprite:
+            args.RequireCount(args.Count() == 2);
+            return thumbnail::Sprite{args.Text(kNameSize)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CDIBSnrBaseScreen::MoveCmdCHKSCEXEC() {
+    TRACE_CALL();
+    SetVariable(Args(1).Variable(), State().sceneReplay);
+    Finish(Then::Continue);
+}
+
+void CDIBSnrBaseScreen::MoveCmdSUBTITLE() {
+    TRACE_CALL();
+    State().subtitle = Args(1).Text(kNameSize);
+    Finish(Then::Continue);
+}
+
+void CDIBSnrBaseScreen::MoveCmdSETCGFLAG() {
+    TRACE_CALL();
+    host().SaveData().SetCGFlag(Args(1).Text());
+    Finish(Then::Continue);
+}
+
+void CDIBSnrBaseScreen::MoveCmdSETSCENEFLAG() {
+    TRACE_CALL();
+    host().SaveData().SetSceneFlag(Args(1).Text());
+    Finish(Then::Continue);
+}
+
+void CDIBSnrBaseScreen::MoveCmdSELITEM() {
+    TRACE_CALL();
+    CommandArgs args = Args(17);
+    const int number = args.Index(kTableSize);
+    SelectItem item;
+    item.partsName = args.Text(kNameSize);
+    for (int& part : item.parts) part = args.Value();
+    item.hitMapName = args.Text(kNameSize);
+    item.id = args.Value();
+    item.position = {args.Value(), args.Value()};
+    item.enabled = args.Flag();
+    for (int& target : item.jumpTargets) target = args.Value();
+
+    State().selectItems[number] = std::move(item);
+    Finish(Then::Continue);
+}
+
+void CDIBSnrBaseScreen::MoveCmdSAVESAM() {
+    TRACE_CALL();
+    if (auto style = ReadThumbnailStyle(Args())) {
+        host().SaveData().SetThumbnailStyle(std::move(*style));
+    }
+    Finish(Then::Continue);
+}
+
+}  // namespace velmira

@@ -16,6 +16,8 @@ constexpr int kBitsPerSecondPerChannel = 96000;
 // What the stream declares that a player needs for its pictures.
 constexpr int kPictureBufferBits = 8 * 1024 * 1024;
 constexpr int kMuxDelayMicroseconds = 700000;
+// Without full chroma input, the last pixel of an odd row is averaged with the first of the next.
+constexpr int kConversion = SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP;
 // The colour converter may read a little past the last pixel.
 constexpr size_t kSparePixels = 16;
 
@@ -95,8 +97,7 @@ private:
         buffer->buffer_size = kPictureBufferBits;
 
         mpScaler.reset(sws_getContext(width, height, AV_PIX_FMT_0RGB32, width, height,
-                                      codec.pix_fmt, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr,
-                                      nullptr, nullptr));
+                                      codec.pix_fmt, kConversion, nullptr, nullptr, nullptr));
         Check(mpScaler != nullptr, "convert the pictures");
     }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <thread>
 
 #include "authoring/ogg_writer.h"
@@ -38,7 +40,7 @@ void ExpectScale(Recording heard, int seconds) {
     }
 }
 
-// Spoils the checksum of the page in the middle, which leaves a hole in the stream.
+// Spoils the checksum of a page two thirds in, which leaves a hole in the stream.
 Bytes WithHole(Bytes file) {
     file[file.size() * 2 / 3] ^= 0xFF;
     return file;
@@ -289,6 +291,18 @@ TEST_F(Voice, CarriesOnAfterAHoleWithoutRepeatingItself) {
     EXPECT_FALSE(mVoice.IsPlaying());
 }
 
+TEST_F(Voice, EndsWhenTheDecoderKeepsFailing) {
+    std::minstd_rand random;
+    Pcm noise{44100, 1, std::vector<float>(44100 * 5)};
+    std::ranges::generate(noise.samples, [&] { return random() % 2 ? 0.3F : -0.3F; });
+    Bytes file = WriteOgg(noise, 1);
+    for (size_t at = 10000; at < file.size(); at += 10000) {
+        file[at] ^= 0xFF;
+    }
+    Start(file, 0, true);
+    EXPECT_EQ(TimeToStop(mVoice), 3000);
+}
+
 // Meant for the thread sanitizer: the mixer and the stream thread run free while lines change.
 TEST_F(Voice, CanBeChangedWhileItIsBeingRefilled) {
     Add("line.ogg", Tone(440, 5, 8000));
@@ -410,7 +424,7 @@ TEST_F(Effects, AResumeContinuesOnlyWhatWasPlayingEvenAfterALoss) {
 TEST_F(Effects, RefusesBadFilesBadHandlesAndTooManySlots) {
     Add("empty.ogg", Tone(440, 0));
     Add("hole.ogg", WithHole(Scale(20)));
-    Add("surround.ogg", Tone(440, 0.1, 44100, 6));
+    Add("surround.ogg", Tone(440, 0.1, 44100, 4));
     for (const char* name : {"missing", "empty", "hole", "surround"}) {
         EXPECT_EQ(mEffects.PlayAutoFree(name, 0), 0) << name;
     }

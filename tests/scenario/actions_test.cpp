@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/random.h"
+#include "resources/processor.h"
+#include "scenario/actions/action.h"
+#include "scenario/camera.h"
+#include "scenario/layer_properties.h"
+#include "support/pictures.h"
+#include "support/sprite_shelf.h"
+
+namespace velmira {
+namespace {
+
+constexpr Pixel kBlue = 0xFF0000FF;
+constexpr Pixel kWhite = 0xFFFFFFFF;
+
+// A saved action that is playing and has moved: its flags, and ints at the given offsets.
+Bytes Record(int type, size_t size, std::initializer_list<std::pair<size_t, int>> fields) {
+    ByteWriter out;
+    out.Append(Bytes{1, 1, static_cast<uint8_t>(type), 0, 0, 0, 1, 1, 0});
+    out.I32(type);
+    out.Zeros(size - out.Position());
+    for (const auto& [offset, value] : fields) out.PatchU32(offset, value);
+    return out.Finish();
+}
+
+class Actions : public testing::Test {
+protected:
+    Actions() { mShelf.Put("rain", *SolidPicture(2, 100, kWhite)); }
+
+    void Play(const ActionSetup& setup) {
+        ASSERT_TRUE(mAction.Setup(setup));
+        mAction.Play();
+    }
+
+    // Moves the action and draws the picture, at mPlace, on a cleared page.
+    Rect Frame(int step) {
+        mAction.Move(step);
+        mPage->FillFull(0);
+        mAction.Draw({.target = *mPage,
+                      .x = mPlace.left,
+                      .y = mPlace.top,
+                      .image = *mPicture,
+                      .w = mPlace.Width(),
+                      .h = mPlace.Height(),
+                      .colour = mColour,
+                      .blend = mBlend,
+                      .camera = &mCamera});
+        return PaintedBounds(*mPage);
+    }
+
+    Bytes Saved() const {
+        ByteWriter out;
+        mAction.Save(out);
+        return out.Finish();
+    }
+
+    void Load(const Bytes& record) {
+        ByteReader in(record);
+        mAction.Load(in);
+        EXPECT_TRUE(in.AtEnd());
+    }
+
+    ForcedMMX mExact{false};
+    SpriteShelf mShelf;
+    CDIBSnrAction mAction{mShelf.Cache()};
+    CDIBCamera mCamera;
+    std::unique_ptr<CDIBImage> mPage = SolidPicture(kScreenWidth, kScreenHeight, 0);
+    std::unique_ptr<CDIBImage> mPicture = SolidPicture(200, 100, kBlue);
+    Rect mPlace{300, 200, 500, 300};
+    Pixel mColour = kNoTint;
+    bool mBlend = false;
+};
+
+TEST_F(Actions, MoveOnlyFromPlayUntilAStopIsComplete) {
+    EXPECT_TRUE(Frame(30).IsEmpty());
+    ASSERT_TRUE(mAction.Setup(ScrollSetup{100, true, false, {{0, 0, 0}, {100, 0, 0}}}));
+    EXPECT_EQ(Frame(30).left, 0);
+    EXPECT_FALSE(mAction.IsBusy() || mAction.IsChanged());
+
+    mAction.Play();
+    EXPECT_FALSE(mAction.IsStarted());
+    EXPECT_EQ(Frame(25).left, 25);
+    EXPECT_TRUE(mAction.IsStarted() && mAction.IsPlaying() && mAction.IsChanged());
+
+    mAction.Stop();
+    EXPECT_TRUE(mAction.IsBusy() && !mAction.IsStopped());
+    EXPECT_EQ(Frame(25).left, 50) << "the move that completes the stop still runs";
+    EXPECT_TRUE(mAction.IsStopped() && mAction.IsChanged() && !mAction.IsBusy());
+    EXPECT_EQ(Frame(25).left, 50);
+    EXPECT_FALSE(mAction.IsChanged()) << "or its page would be redrawn for ever";
+
+    mAction.Release();
+    EXPECT_FALSE(mAction.IsSetup() || mAction.IsStopped());
+}
+
+TEST_F(Actions, RotationTurnsEitherWayAndStandsUprightAfterItsLoops) {
+    mPicture->FillBox(kWhite, 150, 0, 50, 100);
+    Play(RotationSetup{400, 2, RotationSetup::Direction::CounterClockwise});
+    EXPECT_EQ(Frame(0), mPlace);
+    const Rect turned = Frame(100);
+    EXPECT_NEAR(turned.left, 350, 1);
+    EXPECT_NEAR(turned.top, 150, 1);
+    EXPECT_NEAR(turned.Height(), 201, 1);
+    EXPECT_EQ(mPage->At(400, 170), kWhite);
+
+    Frame(350);
+    EXPECT_EQ(Frame(390), mPlace);
+    EXPECT_TRUE(mAction.IsChanged());
+    EXPECT_EQ(Frame(100), mPlace);
+    EXPECT_FALSE(mAction.IsChanged());
+
+    Play(RotationSetup{400, 0, RotationSetup::Direction::Clockwise});
+    Frame(100);
+    EXPECT_EQ(mPage->At(400, 330), kWhite);
+}
+
+TEST_F(Actions, ScrollFollowsItsKeysInsteadOfTheLayersPlace) {
+    const std::vector<ScrollSetup::Key> bend{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}};
+    struct Case {
+        ScrollSetup setup;
+        int elapsed;
+        Point place;
+    };
+    const Case cases[] = {
+        {{1000, false, false, bend}, 750, {100, 50}},
+        {{1000, false, false, bend}, 1250, {100, 100}},
+        {{1000, true, false, bend}, 1250, {50, 0}},
+        {{1000, false, false, {{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 90, 0}}}, 500, {10, 40}},
+        {{1000, false, true, {{0, 0, 0}, {100, 100, 0}, {200, 0, 0}}}, 250, {50, 68}},
+        {{1000, false, true, {{7, 8, 0}}}, 500, {7, 8}},
+        {{1000, false, false, {{7, 8, 0}, {7, 8, 0}}}, 500, {7, 8}},
+        {{0, true, false, bend}, 30, {100, 100}},
+        {{1000, false, false, {{0, 0, 1000}}}, 0, {200, 150}},
+    };
+    for (const auto& [setup, elapsed, place] : cases) {
+        Play(setup);
+        const Rect drawn = Frame(elapsed);
+        EXPECT_EQ((Point{drawn.left, drawn.top}), place) << place.x << ", " << place.y;
+    }
+}
+
+TEST_F(Actions, RasterWavesSwellAndDieDown) {
+    Play(RasterSetup{100, 200, 500, 40, RasterSetup::Mode::Horizontal});
+    EXPECT_EQ(Frame(0).left, 300);
+    EXPECT_NEAR(Frame(50).left, 280, 1);
+    EXPECT_NEAR(Frame(50).left, 260, 1);
+    EXPECT_FALSE(mAction.IsStarted());
+    EXPECT_EQ(Frame(1).top, 200);
+    EXPECT_TRUE(mAction.IsStarted());
+
+    mAction.Stop();
+    EXPECT_NEAR(Frame(150).left, 290, 1);
+    EXPECT_TRUE(mAction.IsBusy());
+    EXPECT_EQ(Frame(51).left, 300);
+    EXPECT_TRUE(mAction.IsStopped() && !mAction.IsBusy());
+
+    Play(RasterSetup{0, 0, 500, 40, RasterSetup::Mode::Vertical});
+    EXPECT_EQ(Frame(0).left, 300);
+    EXPECT_NEAR(Frame(0).top, 160, 1);
+}
+
+TEST_F(Actions, ABlendedRasterCoversEachPixelOnceInEveryFrame) {
+    mBlend = true;
+    mPlace = {100, 100, 700, 500};
+    Play(RasterSetup{0, 0, 500, 30, RasterSetup::Mode::Both});
+    for (const Pixel colour : {0x80FFFFFFu, kNoTint, kNoTint}) {
+        mColour = colour;
+        Frame(30);
+        const int alpha = AlphaOf(colour);
+        for (int y = 150; y < 450; ++y) {
+            for (int x = 150; x < 650; ++x) ASSERT_EQ(BlueOf(mPage->At(x, y)), alpha) << x << y;
+        }
+    }
+}
+
+TEST_F(Actions, ARaindropFallsDriftsAndSlantsUnlessTheCameraIsABillboard) {
+    // This seed starts the one drop at x 327 after 154 ms, with 88 pixels of length.
+    constexpr uint32_t kSeed = 119;
+    mPicture->FillFull(0);
+    const auto fall = [&](int wind) {
+        SeedRandom(kSeed);
+        Play(RainSetup{1000, 1, 0, wind, "rain"});
+        return Frame(154 + 250);
+    };
+    mCamera.SetUse({.on = false});
+    EXPECT_EQ(fall(0), (Rect{327, 250, 329, 338}));
+    EXPECT_EQ(fall(-50), (Rect{496, 250, 542, 338}));
+    mCamera.SetUse({.on = false, .billboard = true});
+    EXPECT_EQ(fall(-50), (Rect{540, 250, 542, 338}));
+
+    mAction.Stop();
+    EXPECT_TRUE(Frame(1).IsEmpty());
+}
+
+TEST_F(Actions, HalfOfTheRainFallsBehindABlendedPictureAndItNeverRunsDry) {
+    mPlace = kScreenRect;
+    const auto wetPixels = [&](bool blend) {
+        mBlend = blend;
+        Frame(0);
+        return std::ssize(mPage->Pixels()) - std::ranges::count(mPage->Pixels(), kBlue);
+    };
+    SeedRandom(1);
+    Play(RainSetup{1000, 600, 20, 0, "rain"});
+    for (int frame = 0; frame < 200; ++frame) mAction.Move(30);
+    EXPECT_GT(wetPixels(false), 4000);
+    EXPECT_NEAR(wetPixels(true), wetPixels(false) / 2, wetPixels(false) / 5);
+}
+
+TEST_F(Actions, RainHoldsItsSpriteUntilReleasedAndDrawsThePictureWithoutOne) {
+    Play(RainSetup{1000, 10, 0, 0, "rain"});
+    EXPECT_TRUE(mShelf.IsHeld("rain"));
+    const Bytes record = Saved();
+    mAction.Release();
+    EXPECT_FALSE(mShelf.IsHeld("rain"));
+
+    Load(record);
+    EXPECT_EQ(Frame(500), mPlace);
+    EXPECT_FALSE(mAction.Setup(RainSetup{1000, 10, 0, 0, "rain"}));
+    EXPECT_TRUE(mAction.IsSetup());
+}
+
+TEST_F(Actions, FireIsBurningAtOnceInFrontOfThePictureOrBehindIt) {
+    ASSERT_TRUE(mAction.Setup(FireSetup{}));
+    Frame(30);
+    EXPECT_EQ(mPage->At(400, 298), kBlue);
+    mAction.Play();
+    Frame(0);
+    EXPECT_GT(RedOf(mPage->At(400, 298)), 100);
+    EXPECT_EQ(mPage->At(400, 200), kBlue);
+
+    Play(FireSetup{.inFront = false});
+    Frame(0);
+    EXPECT_EQ(mPage->At(400, 298), kBlue);
+    EXPECT_GT(RedOf(mPage->At(400, 300)), 100);
+}
+
+TEST_F(Actions, SavedRecordsHaveTheirFixedLayoutAndLoadBack) {
+    constexpr int kRain = 0x6E696172;  // "rain"
+    const std::pair<ActionSetup, Bytes> cases[] = {
+        {RotationSetup{20, 5, RotationSetup::Direction::Clockwise},
+         Record(1, 225, {{13, 20}, {17, 5}, {21, 1}, {217, 10}, {221, 1}})},
+        {ScrollSetup{900, false, true, {{1, 2, 3}, {-4, 5, 6}}}, Record(2, 221,
+                                                                        {{13, 900},
+                                                                         {17, 0x100},
+                                                                         {21, 2},
+                                                                         {25, 1},
+                                                                         {29, -4},
+                                                                         {89, 2},
+                                                                         {93, 5},
+                                                                         {153, 3},
+                                                                         {157, 6},
+                                                                         {217, 30}})},
+        {RasterSetup{10, 70, 400, 9, RasterSetup::Mode::Both},
+         Record(3, 229, {{13, 10}, {17, 70}, {21, 800}, {25, 9}, {29, 2}, {217, 60}, {221, 10}})},
+        {RainSetup{700, 3, 4, -5, "rain"},
+         Record(4, 285, {{13, 700}, {17, 3}, {21, 4}, {25, -5}, {29, kRain}, {221, kRain}})},
+        {FireSetup{}, Record(5, 217, {{13, 10000}, {17, 400}, {21, 800}, {25, 1}})},
+    };
+    EXPECT_EQ(Saved(), Bytes(217));
+    for (const auto& [setup, record] : cases) {
+        SCOPED_TRACE(setup.index());
+        Play(setup);
+        mAction.Move(30);
+        EXPECT_EQ(Saved(), record);
+        mAction.Release();
+        Load(record);
+        EXPECT_EQ(Saved(), record);
+    }
+
+    Load(Record(0, 217, {{9, 2}, {21, 99}}));
+    EXPECT_FALSE(mAction.IsSetup()) << "a freed action's old setup is ignored";
+}
+
+TEST_F(Actions, ADamagedRecordIsRefusedAndChangesNothing) {
+    Play(RotationSetup{.period = 100});
+    const Bytes before = Saved();
+    const Bytes damaged[] = {
+        Record(6, 300, {}),         Record(1, 225, {{2, -1}}), Record(1, 229, {{9, 3}}),
+        Record(1, 224, {}),         Record(2, 221, {{21, 0}}), Record(2, 221, {{21, 17}}),
+        Record(2, 221, {{21, -1}}), Record(4, 284, {}),        Record(0, 216, {}),
+    };
+    for (const Bytes& record : damaged) {
+        ByteReader in(record);
+        EXPECT_THROW(mAction.Load(in), FormatError);
+        EXPECT_EQ(Saved(), before);
+    }
+    EXPECT_FALSE(mAction.Setup(ScrollSetup{.keys = std::vector<ScrollSetup::Key>(17)}));
+    EXPECT_FALSE(mAction.Setup(ScrollSetup{}));
+    EXPECT_FALSE(mAction.IsSetup());
+}
+
+TEST_F(Actions, HostileNumbersNeitherOverflowNorKeepAStopFromCompleting) {
+    for (const int n : {0, 1, -1, INT_MAX, INT_MIN}) {
+        const std::vector<ScrollSetup::Key> keys{{n, n, n}, {INT_MAX, 0, 0}, {INT_MIN, n, 0}};
+        const ActionSetup setups[] = {
+            RotationSetup{n, n, RotationSetup::Direction{n}},
+            ScrollSetup{n, true, true, keys},
+            ScrollSetup{100, true, false, keys},
+            RasterSetup{n, std::min(n, 0), n, n, RasterSetup::Mode{n}},
+            RasterSetup{0, 0, 100, n, RasterSetup::Mode::Both},
+            RainSetup{n, n, n, n, "rain"},
+            RainSetup{100, 50, n, n, "rain"},
+            FireSetup{n, n, n},
+            FireSetup{.baseHeat = n},
+        };
+        for (const ActionSetup& setup : setups) {
+            SCOPED_TRACE(testing::Message() << setup.index() << " with " << n);
+            Play(setup);
+            for (const Rect place : {Rect{0, 0, 64, 64}, Rect{n, n, n, n}, Rect{0, 0, n, n}}) {
+                mPlace = place;
+                mBlend = !mBlend;
+                Frame(40);
+            }
+
+            // A save may hold any number as the time that has elapsed.
+            ByteWriter record;
+            mAction.Save(record);
+            for (size_t at = 217; at + 4 <= std::min<size_t>(record.Position(), 229); at += 4) {
+                if (!std::holds_alternative<RainSetup>(setup)) record.PatchU32(at, n);
+            }
+            Load(record.Data());
+            Frame(40);
+
+            mAction.Stop();
+            mAction.Move(INT_MAX);
+            mAction.Move(INT_MAX);
+            EXPECT_FALSE(mAction.IsBusy());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,5 +1,6 @@
 #include "graphics/image.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -52,8 +53,9 @@ void DrawBlock(const CDIBImage& source, CDIBImage& target, const Block& block,
     }
 }
 
+// FastMemCopy's fence after every row would make a block five times slower.
 void CopyRow(std::span<Pixel> below, const Pixel* above, Pixel /*colour*/) {
-    FastMemCopy(below.data(), above, below.size_bytes());
+    std::memmove(below.data(), above, below.size_bytes());
 }
 
 }  // namespace
@@ -160,8 +162,8 @@ void CDIBImage::Copy(CDIBImage& target) const {
 void CDIBImage::Copy(std::span<Pixel> buffer) const {
     TRACE_CALL();
     buffer = buffer.first(std::min(buffer.size(), mPixels.size()));
-    if (!buffer.empty() && buffer.data() != mPixels.data())
-        CopyRow(buffer, mPixels.data(), kNoTint);
+    if (buffer.empty() || buffer.data() == mPixels.data()) return;
+    FastMemCopy(buffer.data(), mPixels.data(), buffer.size_bytes());
 }
 
 void CDIBImage::BltBlend(CDIBImage& target, int x, int y, int sourceX, int sourceY, int width,

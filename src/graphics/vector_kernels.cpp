@@ -26,6 +26,7 @@ const RowKernels& TargetKernels(Arithmetic form) {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
+constexpr hn::ScalableTag<uint64_t> kPairLanes;
 constexpr hn::ScalableTag<uint32_t> kPixelLanes;
 constexpr hn::ScalableTag<uint16_t> kWordLanes;
 constexpr hn::ScalableTag<uint8_t> kByteLanes;
@@ -34,7 +35,7 @@ constexpr size_t kLanes = hn::MaxLanes(kPixelLanes);
 using Pixels = hn::Vec<decltype(kPixelLanes)>;
 using Words = hn::Vec<decltype(kWordLanes)>;
 
-// Pixels with 16 bits for each channel. Every pixel stays in its lane, so nothing is shuffled.
+// Pixels with 16 bits for each channel. Every pixel stays in its lane.
 struct Channels {
     Words blueRed;
     Words greenAlpha;
@@ -63,11 +64,20 @@ HWY_INLINE Words Twice(Pixels values) {
 }
 
 HWY_INLINE Words AlphaOf(Channels channels) {
-    return Twice(hn::ShiftRight<16>(hn::BitCast(kPixelLanes, channels.greenAlpha)));
+    // One byte shuffle copies the alpha of each pixel over its green.
+    HWY_ALIGN static constexpr uint8_t kPicks[16] = {2,  3,  2,  3,  6,  7,  6,  7,
+                                                     10, 11, 10, 11, 14, 15, 14, 15};
+    const auto bytes = hn::BitCast(kByteLanes, channels.greenAlpha);
+    return hn::BitCast(kWordLanes, hn::TableLookupBytes(bytes, hn::LoadDup128(kByteLanes, kPicks)));
 }
 
 HWY_INLINE auto IsTransparent(Pixels pixels) {
     return (pixels & All(kAlphaMask)) == hn::Zero(kPixelLanes);
+}
+
+HWY_INLINE auto IsPairTransparent(Pixels pixels) {
+    const auto both = hn::BitCast(kPairLanes, pixels & All(kAlphaMask)) == hn::Zero(kPairLanes);
+    return hn::MaskFromVec(hn::BitCast(kPixelLanes, hn::VecFromMask(kPairLanes, both)));
 }
 
 HWY_INLINE Pixels WithAlphaOf(Pixels colours, Pixels alphas) {
@@ -79,17 +89,20 @@ HWY_INLINE Pixels AddChannels(Pixels a, Pixels b) {
                        hn::SaturatedAdd(hn::BitCast(kByteLanes, a), hn::BitCast(kByteLanes, b)));
 }
 
-template <Arithmetic kForm>
-HWY_INLINE Words ScaleBack(Words products) {
-    if constexpr (kForm == Arithmetic::Shifted) return hn::ShiftRight<8>(products);
+HWY_INLINE Words DivideBy255(Words products) {
     // x * 0x8081 >> 23 is x / 255 for every 16-bit x.
     return hn::ShiftRight<7>(hn::MulHigh(products, AllWords(0x8081)));
 }
 
 template <Arithmetic kForm>
 HWY_INLINE Channels Modulate(Channels pixels, Channels colour) {
-    return {ScaleBack<kForm>(pixels.blueRed * colour.blueRed),
-            ScaleBack<kForm>(pixels.greenAlpha * colour.greenAlpha)};
+    if constexpr (kForm == Arithmetic::Shifted) {
+        // Shifting the colour instead of the product takes the shift out of the loop.
+        return {hn::MulHigh(pixels.blueRed, hn::ShiftLeft<8>(colour.blueRed)),
+                hn::MulHigh(pixels.greenAlpha, hn::ShiftLeft<8>(colour.greenAlpha))};
+    }
+    return {DivideBy255(pixels.blueRed * colour.blueRed),
+            DivideBy255(pixels.greenAlpha * colour.greenAlpha)};
 }
 
 // The sums of a mix before they are scaled back.
@@ -102,7 +115,11 @@ HWY_INLINE Channels Weigh(Channels below, Channels above, Words weight) {
 template <Arithmetic kForm>
 HWY_INLINE Pixels Mix(Channels below, Channels above, Words weight) {
     const Channels sums = Weigh(below, above, weight);
-    return Join({ScaleBack<kForm>(sums.blueRed), ScaleBack<kForm>(sums.greenAlpha)});
+    if constexpr (kForm == Arithmetic::Shifted) {
+        return hn::BitCast(kPixelLanes,
+                           hn::ShiftRight<8>(sums.blueRed) | (sums.greenAlpha & AllWords(0xFF00)));
+    }
+    return Join({DivideBy255(sums.blueRed), DivideBy255(sums.greenAlpha)});
 }
 
 template <Arithmetic kForm>
@@ -119,9 +136,9 @@ HWY_INLINE Pixels TintAndCover(Pixels below, Pixels above, Pixels colour) {
 
 template <Arithmetic kForm>
 HWY_INLINE Pixels BltBlend(Pixels below, Pixels above, Pixels colour) {
-    const Pixels tested =
-        kForm == Arithmetic::Shifted ? above | hn::Reverse2(kPixelLanes, above) : above;
-    return hn::IfThenElse(IsTransparent(tested), below, TintAndMix<kForm>(below, above, colour));
+    const auto skipped =
+        kForm == Arithmetic::Shifted ? IsPairTransparent(above) : IsTransparent(above);
+    return hn::IfThenElse(skipped, below, TintAndMix<kForm>(below, above, colour));
 }
 
 template <Arithmetic kForm>

@@ -7,35 +7,35 @@
 
 namespace velmira {
 
-// A push button. With a caption it draws from a private copy of its five
-// pictures, into which the owner can write text and blend images.
+// A push button. With a caption it draws from a private copy of its five pictures, into which the
+// owner can write text and blend images.
 class CDIBButtonCtrl final : public StateCtrl {
 public:
-  using StateCtrl::StateCtrl;
+    using StateCtrl::StateCtrl;
 
-  bool Initialize(const ControlRecord &record) override;
-  void Release() override;
-  void Save(ByteWriter &out) const override;
-  void Load(ByteReader &in) override;
+    bool Initialize(const ControlRecord& record) override;
+    void Release() override;
+    void Save(ByteWriter& out) const override;
+    void Load(ByteReader& in) override;
 
-  CtrlType GetCtrlType() const override { return CtrlType::Button; }
-  void UpdateVertex() override;
-  void Blt(CDIBImage &target) override;
+    CtrlType GetCtrlType() const override { return CtrlType::Button; }
+    void UpdateVertex() override;
+    void Blt(CDIBImage& target) override;
 
-  bool InitCaption();
-  // Wipes out what SetCaption drew.
-  void ResCaption();
-  // Both draw into one state's picture, relative to its top-left corner.
-  void SetCaption(const FontStyle &font, CtrlState state, Point pos,
-                  uint32_t color, std::string_view text, bool antialias);
-  void SetCaption(CtrlState state, const CDIBImage &image, const Quad &quad);
+    bool InitCaption();
+    // Wipes out what SetCaption drew.
+    void ResCaption();
+    // Both draw into one state's picture, relative to its top-left corner.
+    void SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t color,
+                    std::string_view text, bool antialias);
+    void SetCaption(CtrlState state, const CDIBImage& image, const Quad& quad);
 
 private:
-  CDIBSprite *Source() const;
-  Point CaptionCell(CtrlState state) const;
+    CDIBSprite* Source() const;
+    Point CaptionCell(CtrlState state) const;
 
-  ButtonRecord mButton;
-  SpriteHandle mCaption;
+    ButtonRecord mButton;
+    SpriteHandle mCaption;
 };
 
-} // namespace velmira
+}  // namespace velmira

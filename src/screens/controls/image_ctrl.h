@@ -4,25 +4,24 @@
 
 namespace velmira {
 
-// A still picture in the control list. The keyboard can focus and decide it;
-// the mouse cannot.
+// A still picture in the control list. The keyboard can focus and decide it; the mouse cannot.
 class CDIBImageCtrl final : public CDIBBaseCtrl {
 public:
-  using CDIBBaseCtrl::CDIBBaseCtrl;
+    using CDIBBaseCtrl::CDIBBaseCtrl;
 
-  bool Initialize(const ControlRecord &record) override;
-  void Save(ByteWriter &out) const override;
-  void Load(ByteReader &in) override;
+    bool Initialize(const ControlRecord& record) override;
+    void Save(ByteWriter& out) const override;
+    void Load(ByteReader& in) override;
 
-  CtrlType GetCtrlType() const override { return CtrlType::Image; }
-  void UpdateVertex() override;
+    CtrlType GetCtrlType() const override { return CtrlType::Image; }
+    void UpdateVertex() override;
 
 private:
-  bool OnMouseLBtnDown() override { return false; }
-  bool OnMouseLBtnUp() override { return false; }
-  bool OnMouseMove() override { return false; }
+    bool OnMouseLBtnDown() override { return false; }
+    bool OnMouseLBtnUp() override { return false; }
+    bool OnMouseMove() override { return false; }
 
-  int mPart = 0;
+    int mPart = 0;
 };
 
-} // namespace velmira
+}  // namespace velmira

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sample/art/canvas.h"
+#include "sample/art/characters.h"
+
+namespace velmira::sample {
+
+inline constexpr Color kOutline = Mix(kInk, kPlum, 0.38);
+
+// Fills a shape and draws the characters' outline around it.
+void Inked(Canvas& canvas, const Shape& shape, const Paint& paint, Color line = kOutline);
+
+struct EyeColors {
+    Color deep;
+    Color bright;
+};
+
+// Both eyes, `apart` to either side of the origin.
+void PaintEyes(Canvas& canvas, Face face, double apart, EyeColors colors);
+void PaintSleepingEyes(Canvas& canvas, double apart);
+void PaintBrows(Canvas& canvas, Face face, Spot right, Color color);
+void PaintCheeks(Canvas& canvas, Spot right, double strength);
+void PaintOpenMouth(Canvas& canvas, const Shape& mouth, Spot tongue);
+
+}  // namespace velmira::sample

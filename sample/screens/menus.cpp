@@ -1,0 +1,216 @@
+#include <array>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "sample/layout.h"
+#include "sample/names.h"
+#include "sample/screens/panel.h"
+#include "sample/sound/voices.h"
+
+namespace velmira::sample {
+namespace {
+
+using authoring::Script;
+
+void AddConfirmation(InstallFolder& folder) {
+    using namespace layout::confirm;
+    // In the order of the engine's kinds of question.
+    constexpr std::array<std::pair<const char*, const char*>, 5> kQuestions{{
+        {"Leave Velmira?", "The light will be here when you come back."},
+        {"Return to the title?", "Anything you have not saved will be lost."},
+        {"Save here?", "Whatever is in this slot will be replaced."},
+        {"Load this save?", "The story will go on from there."},
+        {"Leave this scene?", "You will return to the extras."},
+    }};
+    int number = 0;
+    for (const auto& [question, detail] : kQuestions) {
+        Canvas base;
+        base.Wash(kInk.Faded(0.55));
+        PaintCard(base, kCard, 1);
+        const double middle = layout::Centre(kCard).x;
+        base.Text(question, {middle, kCard.top + 40.0}, {.size = 28, .italic = true});
+        PaintFlourish(base, {middle, kCard.top + 68.5}, 150);
+        base.Text(detail, {middle, kCard.top + 92.0}, {.size = 17, .color = kMist});
+        folder.AddSprite(fmt::format("CONF{:02}_B", ++number), base, SpriteCoding::Sgd);
+    }
+
+    Panel panel;
+    panel.Add(0, kYes, Button("Yes"));
+    panel.Add(1, kNo, Button("No"));
+    Script setup;
+    panel.WriteSetup(setup, SetupSection::Confirm, {10, 20, 30, 40}, 2);
+    folder.AddScript("CONF", setup);
+    panel.WriteParts(folder, "CONF_P");
+    panel.WriteHitMap(folder, "CONF_C.BMP");
+}
+
+constexpr int kSliderMargin = 14;
+
+void PaintTrack(Canvas& canvas, State state) {
+    const Shape track = Shape::Box(kSliderMargin - 4, Middle(canvas).y - 3,
+                                   canvas.width() - 2 * kSliderMargin + 8, 6, 3);
+    canvas.Fill(track, IsDisabled(state)
+                           ? Paint(kIndigo.Faded(0.6))
+                           : Paint::Across(0, canvas.width(), {kIndigo, kPlum, kRose, kAmber}));
+    if (IsLit(state) || state == State::DisabledFocused) canvas.Stroke(track, kCream, 1);
+}
+
+void PaintThumb(Canvas& canvas, State state) {
+    const Spot middle = Middle(canvas);
+    const Shape star = Shape::Star(middle.x, middle.y, IsLit(state) ? 12 : 10.5);
+    canvas.Stroke(star, kNight, 4);
+    canvas.Fill(star, IsDisabled(state) ? kIndigo : IsLit(state) ? kWhite : kAmber);
+}
+
+Canvas OptionsBase() {
+    using namespace layout::options;
+    Canvas base = MenuBase("Options");
+    base.Fill(Shape::Box(400, 110, 1, 384), kMist.Faded(0.15));
+    for (const auto& [below, heading] : {std::pair{kWindowed, "Display"},
+                                         {kSkipRead, "Skip passes over"},
+                                         {kTextSpeed, "Text speed"},
+                                         {kAutoSpeed, "Auto speed"},
+                                         {kMusicOn, "Music"},
+                                         {kEffectsOn, "Sound effects"},
+                                         {kVoicesOn, "Voices"}}) {
+        base.Text(heading, {below.left + 8.0, below.top - 20.0},
+                  {.size = 19, .color = kPeach, .align = Align::Left});
+    }
+    for (const Rect& slider : {kTextSpeed, kAutoSpeed}) {
+        const double y = slider.bottom + 8;
+        base.Text("slow", {slider.left + 10.0, y}, {14, kMist, Align::Left, true});
+        base.Text("fast", {slider.right - 10.0, y}, {14, kMist, Align::Right, true});
+    }
+    return base;
+}
+
+void AddOptions(InstallFolder& folder) {
+    using namespace layout::options;
+    constexpr int kSection = static_cast<int>(SetupSection::Option);
+    enum Item { TestEffect = 3, FirstSlider = 170, CancelFade = 210 };
+
+    Script setup;
+    Panel panel;
+    int id = 0;
+    int sliderItem = FirstSlider;
+    const auto add = [&](const Rect& area, const Look& look) { panel.Add(id++, area, look); };
+    const auto addSlider = [&](const Rect& area) {
+        panel.Add(id++, area, PaintTrack, PaintStates(layout::Area(0, 0, 28, 28), PaintThumb));
+        setup.Setup(kSection, sliderItem++, false, kSliderMargin, kSliderMargin);
+    };
+    add(kWindowed, Tab("Window"));
+    add(kFullScreen, Tab("Full screen"));
+    add(kSkipRead, Tab("Read text"));
+    add(kSkipAll, Tab("All text"));
+    addSlider(kTextSpeed);
+    addSlider(kAutoSpeed);
+    add(kMusicOn, Tab("On"));
+    add(kMusicOff, Tab("Off"));
+    addSlider(kMusicVolume);
+    add(kEffectsOn, Tab("On"));
+    add(kEffectsOff, Tab("Off"));
+    add(kEffectsTest, Button("Listen"));
+    addSlider(kEffectsVolume);
+    add(kVoicesOn, Tab("On"));
+    add(kVoicesOff, Tab("Off"));
+    add(kVoicesTest, Button("Listen"));
+    addSlider(kVoicesVolume);
+    add(kOk, Button("OK"));
+    add(kCancel, Button("Cancel"));
+
+    setup.Setup(kSection, TestEffect, sound::kChime).Setup(kSection, CancelFade, 300);
+    panel.WriteSetup(setup, SetupSection::Option, {10, 50, 90, 130}, id);
+    folder.AddScript("OPTION", setup);
+    folder.AddSprite("OPTION_B", OptionsBase());
+    folder.AddSound(Source::Voices, "TEST", Babble(Speaker::Nell, "Hello? Can you hear me?"));
+    panel.WriteParts(folder, "OPTION_P");
+    panel.WriteHitMap(folder, "OPTION_C.BMP");
+}
+
+void PaintSlot(Canvas& canvas, State state) {
+    const Rect& thumbnail = layout::saves::kThumbnail;
+    const Color fill = IsLit(state)        ? Mix(kIndigo, kPlum, 0.5)
+                       : IsDisabled(state) ? kNight
+                                           : Mix(kNight, kIndigo, 0.5);
+    canvas.Fill(Rim(canvas, 1, 8), fill);
+    canvas.Stroke(Rim(canvas, 1, 8),
+                  IsLit(state) ? kAmber : kMist.Faded(state == State::Disabled ? 0.2 : 0.55), 1.4);
+    canvas.Fill(BoxAround(thumbnail, 0), Mix(kInk, kNight, 0.4));
+    const Point middle = layout::Centre(thumbnail);
+    canvas.Text("empty", {1.0 * middle.x, 1.0 * middle.y},
+                {.size = 17, .color = kMist.Faded(0.5), .italic = true});
+}
+
+authoring::Params Argb(Color color) {
+    const auto byte = [](double channel) { return std::lround(channel * 255); };
+    return {byte(color.alpha), byte(color.red), byte(color.green), byte(color.blue)};
+}
+
+void SetUpSlotCaptions(Script& setup) {
+    constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
+    enum Item {
+        TextColors = 220,
+        ThumbnailTints = 225,
+        ShadowColors = 230,
+        Number = 240,
+        Subtitle = 241,
+        Thumbnail = 242,
+        Time = 243,
+    };
+    constexpr std::array kTextColors{kCream, kWhite, kAmber, kMist.Faded(0.5), kMist.Faded(0.7)};
+    for (int state = 0; state < kCtrlStates; ++state) {
+        setup.Setup(kSection, TextColors + state, Argb(kTextColors[state]))
+            .Setup(kSection, ThumbnailTints + state, Argb(kWhite))
+            .Setup(kSection, ShadowColors + state, Argb({}));
+    }
+    const Rect& thumbnail = layout::saves::kThumbnail;
+    const auto caption = [&](Item item, int y, int height) {
+        setup.Setup(kSection, item, thumbnail.right + 12, y, 0, 0, "ＭＳ ゴシック", height, 400);
+    };
+    caption(Number, 16, 20);
+    caption(Subtitle, 58, 16);
+    caption(Time, 98, 16);
+    setup.Setup(kSection, Thumbnail, thumbnail.left, thumbnail.top, thumbnail.Width(),
+                thumbnail.Height());
+}
+
+void AddSaveAndLoad(InstallFolder& folder) {
+    using namespace layout::saves;
+    constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
+    constexpr int kControlCount = 26;
+    enum Item { SaveBase = 0, LoadBase = 1, PagesAndSlots = 210 };
+
+    Panel panel;
+    int id = 0;
+    panel.Add(id++, layout::kBack, Button("Back"));
+    for (int page = 0; page < kPages; ++page) {
+        panel.Add(id++, Page(page), Tab(std::to_string(page + 1)));
+    }
+    for (int slot = 0; slot < kSlotsPerPage; ++slot) panel.Add(id++, Slot(slot), PaintSlot);
+
+    Script setup;
+    for (const auto& [item, name, heading] :
+         {std::tuple{SaveBase, "SAVE_B", "Save"}, std::tuple{LoadBase, "LOAD_B", "Load"}}) {
+        Canvas base = MenuBase(heading);
+        base.Text("The quick save lives in No.1", {750, 62}, {16, kMist, Align::Right, true});
+        folder.AddSprite(name, base);
+        setup.Setup(kSection, item, name);
+    }
+    setup.Setup(kSection, PagesAndSlots, kPages, kSlotsPerPage);
+    SetUpSlotCaptions(setup);
+    panel.WriteSetup(setup, SetupSection::SaveLoad, {10, 50, 100, 150}, kControlCount);
+    folder.AddScript("SAVELOAD", setup);
+    panel.WriteParts(folder, "SL_P");
+    panel.WriteHitMap(folder, "SL_C.BMP");
+}
+
+}  // namespace
+
+void AddMenus(InstallFolder& folder) {
+    AddConfirmation(folder);
+    AddOptions(folder);
+    AddSaveAndLoad(folder);
+}
+
+}  // namespace velmira::sample

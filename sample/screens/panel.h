@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "authoring/script.h"
+#include "game/setup_file.h"
+#include "sample/install_folder.h"
+#include "sample/screens/widgets.h"
+
+namespace velmira::sample {
+
+// The controls of one screen. From their places and looks follow the parts sprite, the hit map,
+// and the setup records with the paths of the arrow keys.
+class Panel {
+public:
+    // A picture that belongs to no control. Returns its element number.
+    int AddPart(Canvas picture);
+    // `second` is a slider's thumb or a check box when checked.
+    void Add(int id, const Rect& area, const Look& look, std::vector<Canvas> second = {});
+    // A control whose pictures are in another sprite.
+    void Place(int id, const Rect& area, std::vector<int> parts);
+
+    void WriteParts(InstallFolder& folder, const std::string& name) const;
+    void WriteHitMap(InstallFolder& folder, const std::string& name) const;
+    // `controlCount` is the number of ids that the screen has setup items for.
+    void WriteSetup(authoring::Script& setup, SetupSection section, const ControlItems& items,
+                    int controlCount) const;
+
+private:
+    struct Control {
+        int id;
+        Rect area;
+        std::vector<int> parts;
+    };
+
+    // The control that is `rank`th nearest in a direction, or -1.
+    int Neighbour(const Control& from, Point direction, size_t rank) const;
+    authoring::Params JumpRow(int id, size_t rank) const;
+
+    std::vector<Control> mControls;
+    std::vector<Canvas> mParts;
+};
+
+}  // namespace velmira::sample

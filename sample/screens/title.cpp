@@ -1,0 +1,84 @@
+#include "sample/art/pictures.h"
+#include "sample/art/scenery.h"
+#include "sample/layout.h"
+#include "sample/names.h"
+#include "sample/screens/panel.h"
+
+namespace velmira::sample {
+namespace {
+
+constexpr int kSection = static_cast<int>(SetupSection::Title);
+constexpr ControlItems kControlItems{.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40};
+constexpr int kMenuButtons = 5;
+enum Item { Pictures = 0, LogoZoom = 50, ExtrasFade = 63, OptionsFade = 64 };
+
+Look MenuEntry(const std::string& label) {
+    return [=](Canvas& canvas, State state) {
+        const double middle = Middle(canvas).y;
+        if (IsLit(state)) {
+            const Color band = state == State::Pressed ? kAmber.Faded(0.5) : kNight.Faded(0.75);
+            canvas.Fill(Rim(canvas, 1, middle - 1),
+                        Paint::Across(0, canvas.width(), {band, band, band.Faded(0)}));
+        }
+        canvas.Fill(Shape::Sparkle(20, middle, IsLit(state) ? 10 : 4), kAmber);
+        for (const auto& [drop, color] :
+             {std::pair{1.0, kNight}, std::pair{0.0, IsLit(state) ? kAmber : kCream}}) {
+            canvas.Text(label, {40 + drop, middle + drop},
+                        {.size = 25, .color = color, .align = Align::Left});
+        }
+    };
+}
+
+Canvas MenuBackdrop() {
+    Canvas canvas;
+    canvas.Draw(Picture(picture::kTitle));
+    const auto sea = canvas.Inside(Shape::Box(0, kHorizon, kScreenWidth, kScreenHeight));
+    canvas.Wash(Paint::Across(0, 470, {kNight.Faded(0.7), kNight.Faded(0.55), kNight.Faded(0)}));
+    return canvas;
+}
+
+Canvas Epigraph(const std::string& text) {
+    Canvas canvas;
+    PaintSky(canvas, kClearNight, kScreenHeight * 2);
+    canvas.Text(text, {400, 280}, {.size = 30, .italic = true});
+    PaintFlourish(canvas, {400, 322.5}, 150);
+    return canvas;
+}
+
+}  // namespace
+
+void AddTitleScreen(InstallFolder& folder) {
+    using namespace layout::title;
+    const Canvas backdrop = MenuBackdrop();
+    folder.AddSprite("TITLE01", Epigraph("A small story"));
+    folder.AddSprite("TITLE02", Epigraph("for a dark night"));
+    folder.AddSprite("TITLE_B", backdrop);
+
+    // The engine expects the logo first, and the web buttons' pictures right after the menu's.
+    Panel panel;
+    panel.AddPart(Logo());
+    int id = 0;
+    for (const auto& [area, look] : {std::pair{kStart, MenuEntry("Start")},
+                                     {kLoad, MenuEntry("Load")},
+                                     {kOptions, MenuEntry("Options")},
+                                     {kExtras, MenuEntry("Extras")},
+                                     {kQuit, MenuEntry("Quit")}}) {
+        panel.Add(id++, area, Over(backdrop, area, look));
+    }
+
+    // The web buttons have no jump rows, so the arrow keys must not lead to them.
+    authoring::Script setup;
+    panel.WriteSetup(setup, SetupSection::Title, kControlItems, kMenuButtons);
+    panel.Add(id++, kHomePage, Over(backdrop, kHomePage, Button("Home page")));
+    panel.Add(id++, kSupport, Over(backdrop, kSupport, Button("Support")));
+
+    setup.Setup(kSection, Pictures, "TITLE01", "", "TITLE02", "", "TITLE_B", prop::kMistRule)
+        .Setup(kSection, LogoZoom, kLogo.left, kLogo.top, 60, 24, 900)
+        .Setup(kSection, ExtrasFade, 300)
+        .Setup(kSection, OptionsFade, 300);
+    folder.AddScript("TITLE", setup);
+    panel.WriteParts(folder, "TITLE_P");
+    panel.WriteHitMap(folder, "TITLE_C.BMP");
+}
+
+}  // namespace velmira::sample

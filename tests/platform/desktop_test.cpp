@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <numeric>
+
+#include "authoring/cursor_writer.h"
+#include "base/text.h"
+#include "base/trace.h"
+#include "platform/cursor_file.h"
+#include "platform/input_latch.h"
+#include "platform/instance_lock.h"
+#include "platform/letterbox.h"
+#include "platform/message_box.h"
+#include "platform/signals.h"
+#include "support/temp_folder.h"
+
+namespace velmira {
+namespace {
+
+void Tap(InputLatch& latch, Key key) {
+    latch.SetKey(key, true);
+    latch.SetKey(key, false);
+}
+
+TEST(InputLatchTest, EveryQuickPressIsSampledOnce) {
+    InputLatch latch;
+    for (int i = 0; i < 3; ++i) Tap(latch, Key::Enter);
+
+    std::string seen;
+    for (int i = 0; i < 8; ++i) seen += latch.Sample().down[Key::Enter] ? 'D' : '-';
+    EXPECT_EQ(seen, "D-D-D---");
+}
+
+TEST(InputLatchTest, AClickInPassingIsSampledAsArrivalPressAndReleaseAtItsPlace) {
+    InputLatch latch;
+    latch.MovePointer({10, 10});
+    latch.MovePointer({50, 60});
+    Tap(latch, Key::LeftButton);
+    latch.MovePointer({700, 500});
+
+    for (const bool down : {false, true, false}) {
+        const InputSample sample = latch.Sample();
+        EXPECT_EQ(sample.down[Key::LeftButton], down);
+        EXPECT_EQ(sample.pointer, (Point{50, 60}));
+    }
+    EXPECT_EQ(latch.Sample().pointer, (Point{700, 500}));
+}
+
+TEST(InputLatchTest, DiscardingDropsFinishedPressesAndKeepsHeldKeys) {
+    InputLatch latch;
+    Tap(latch, Key::LeftButton);
+    latch.SetKey(Key::Ctrl, true);
+    latch.DiscardPresses();
+
+    const InputSample sample = latch.Sample();
+    EXPECT_FALSE(sample.down[Key::LeftButton]);
+    EXPECT_TRUE(sample.down[Key::Ctrl]);
+}
+
+TEST(InputLatchTest, AFloodOfPressesDrainsWithinTwoSeconds) {
+    InputLatch latch;
+    for (int i = 0; i < 1000; ++i) Tap(latch, Key::Space);
+    for (int frame = 0; frame < 66; ++frame) latch.Sample();
+    EXPECT_FALSE(latch.Sample().down[Key::Space]);
+    EXPECT_FALSE(latch.Sample().down[Key::Space]);
+}
+
+// 2 x 2 at one bit: white and black above, transparent and inverting below. Hot spot 1, 0.
+const Bytes kMonochromeCursor = {
+    0,    0, 2, 0, 1,    0,   2,   2, 2, 0, 1, 0, 0, 0, 64, 0, 0, 0, 22, 0, 0, 0,  // directory
+    40,   0, 0, 0, 2,    0,   0,   0, 4, 0, 0, 0, 1, 0, 1,  0, 0, 0, 0,  0,        // header
+    0,    0, 0, 0, 0,    0,   0,   0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0,        //
+    0,    0, 0, 0, 255,  255, 255, 0,                                              // palette
+    0x40, 0, 0, 0, 0x80, 0,   0,   0,                                              // colours
+    0xC0, 0, 0, 0, 0x00, 0,   0,   0,                                              // mask
+};
+
+TEST(CursorFileTest, PaletteAndMaskGiveThePixels) {
+    const std::optional<CursorImage> image = DecodeCursor(kMonochromeCursor);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size, (Size{2, 2}));
+    EXPECT_EQ(image->hotSpot, (Point{1, 0}));
+    EXPECT_EQ(image->pixels, (std::vector<uint32_t>{0xFFFFFFFF, 0xFF000000, 0, 0xFF000000}));
+}
+
+TEST(CursorFileTest, AnAnimationGivesItsFirstFrameWithItsAlpha) {
+    const CursorImage first{{3, 2}, {2, 1}, {0x80112233, 0, 0xFF445566, 1 << 24, 0xFFFFFFFF, 0}};
+    const Bytes frames[] = {authoring::WriteCursor(first), kMonochromeCursor};
+
+    const std::optional<CursorImage> image = DecodeCursor(authoring::WriteAnimatedCursor(frames));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->hotSpot, first.hotSpot);
+    EXPECT_EQ(image->pixels, first.pixels);
+}
+
+TEST(CursorFileTest, DamageIsRefusedOrStillGivesAUsableCursor) {
+    const Bytes whole = authoring::WriteAnimatedCursor({&kMonochromeCursor, 1});
+    for (size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_FALSE(DecodeCursor(ByteView(whole).first(at))) << "cut at " << at;
+        for (const uint8_t value : {0x00, 0x7F, 0xFF}) {
+            Bytes damaged = whole;
+            damaged[at] = value;
+            const std::optional<CursorImage> image = DecodeCursor(damaged);
+            if (!image) continue;
+            const auto [width, height] = image->size;
+            EXPECT_EQ(std::ssize(image->pixels), width * height);
+            EXPECT_TRUE((Rect{0, 0, width, height}.Contains(image->hotSpot)));
+        }
+    }
+}
+
+TEST(MessageBoxTest, TextWrapsAtLineEndsBlanksAndWholeCharacters) {
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"ab\n\ncd", {"ab", "", "cd"}},
+        {"one two three", {"one ", "two ", "three"}},
+        {"abcdef\ngh", {"abcdef", "gh"}},
+        {"a終了しますか", {"a終了", "します", "か"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<std::string> lines = WrapText(ToSjis(text), 6);
+        for (std::string& line : lines) line = ToUtf8(line);
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST(MessageBoxTest, KeysAndMouseAnswerTheQuestion) {
+    const MessageBox question(MessageBox::Kind::Question, "?");
+    const Point no{question.size().width - 60, question.size().height - 28};
+    const Point yes{no.x - 108, no.y};
+    const auto drag = [&](Point from, Point to) {
+        MessageBox box = question;
+        box.MovePointer(from);
+        box.PressPointer();
+        box.MovePointer(to);
+        box.ReleasePointer();
+        return box.answer();
+    };
+    const auto choose = [&](int steps) {
+        MessageBox box = question;
+        box.MoveFocus(steps);
+        box.ChooseFocused();
+        return box.answer();
+    };
+
+    EXPECT_EQ(drag(yes, yes), true);
+    EXPECT_EQ(drag(no, no), false);
+    EXPECT_EQ(drag(yes, no), std::nullopt);
+    EXPECT_EQ(drag({5, 5}, {5, 5}), std::nullopt);
+    EXPECT_EQ(choose(0), true);
+    EXPECT_EQ(choose(-1), false);
+    EXPECT_EQ(choose(2), true);
+}
+
+TEST(MessageBoxTest, NoTextOutgrowsTheSmallestScreen) {
+    for (const char filler : {'\n', 'W'}) {
+        const Size size = MessageBox(MessageBox::Kind::Error, std::string(1023, filler)).size();
+        EXPECT_LE(size.width, kScreenWidth);
+        EXPECT_LE(size.height, kScreenHeight);
+    }
+}
+
+TEST(LetterboxTest, KeepsTheAspectAndMapsThePointerBack) {
+    const Letterbox wide({800, 600}, {1920, 1080});
+    EXPECT_EQ(wide.area(), (Rect{240, 0, 1680, 1080}));
+    EXPECT_EQ(wide.ToPicture({240, 0}), (Point{0, 0}));
+    EXPECT_EQ(wide.ToPicture({1679, 1079}), (Point{799, 599}));
+    EXPECT_EQ(wide.ToPicture({239, 540}), (Point{-1, 300}));
+    EXPECT_EQ(wide.ToPicture({1680, 540}), (Point{800, 300}));
+    EXPECT_EQ(Letterbox({800, 600}, {1280, 1024}).area(), (Rect{0, 32, 1280, 992}));
+}
+
+TEST(LetterboxTest, ScalingOnlyWhatChangedGivesTheSameAsScalingEverything) {
+    const Size size{40, 30};
+    const Rect changed{11, 7, 12, 19};
+    for (const Size window : {Size{40, 30}, Size{96, 54}, Size{211, 300}, Size{32, 24}}) {
+        const Letterbox letterbox(size, window);
+        std::vector<uint32_t> picture(40 * 30);
+        std::iota(picture.begin(), picture.end(), 0xFF000000);
+        std::vector<uint32_t> partly(window.width * window.height);
+        std::vector<uint32_t> wholly = partly;
+        letterbox.Scale({picture, size}, {0, 0, 40, 30}, partly, window.width);
+        const std::vector<uint32_t> before = partly;
+
+        for (int y = changed.top; y < changed.bottom; ++y) picture[y * 40 + 11] = 0xFFFFFFFF;
+        letterbox.Scale({picture, size}, changed, partly, window.width);
+        letterbox.Scale({picture, size}, {0, 0, 40, 30}, wholly, window.width);
+        EXPECT_TRUE(partly == wholly && partly != before) << window.width;
+    }
+}
+
+TEST(InstanceLockDeathTest, AKilledHolderLeavesTheLockFree) {
+    const TempFolder folder;
+    EXPECT_EXIT(
+        {
+            const InstanceLock lock(folder.Root(), "LOCK");
+            if (InstanceLock(folder.Root(), "LOCK").IsHeldElsewhere()) raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(InstanceLock(folder.Root(), "LOCK").IsHeldElsewhere());
+}
+
+TEST(SignalsDeathTest, AFatalSignalWritesTheCrashLogAndTerminationOnlyAsks) {
+    const TempFolder folder;
+    EXPECT_EXIT(
+        {
+            HandleSignals(folder.Root().string() + "/");
+            StartExecLog();
+            raise(SIGTERM);
+            if (IsTerminationRequested()) AddExecLog("asked to end");
+            raise(SIGSEGV);
+        },
+        testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_EQ(ToUtf8(folder.ReadText("QVLog.txt")), "【実行ログ】\nOld\n0001:asked to end\nNew\n");
+}
+
+}  // namespace
+}  // namespace velmira

@@ -24,7 +24,7 @@ public:
     enum Button { Yes, No };
 
     static bool SetupStatic(CFileJoin& scenarios);
-    static const ConfirmSetup& Setup();
+    static const ConfirmSetup& Setup() { return SharedSetup<ConfirmSetup>(); }
 
     CDIBConfScreen(Host& host, CBaseGame* parent);
 

@@ -16,7 +16,7 @@ struct ExtrasRecord {
 class CDIBOmakeScreen final : public MenuScreen {
 public:
     static bool SetupStatic(CFileJoin& scenarios);
-    static const ExtrasSetup& Setup();
+    static const ExtrasSetup& Setup() { return SharedSetup<ExtrasSetup>(); }
 
     CDIBOmakeScreen(Host& host, CBaseGame* parent);
 
@@ -32,10 +32,10 @@ private:
     void MoveMenu() override;
     void OnDecide(int id) override;
     void OnCancel() override;
-    void Leave();
 
-    const ExtrasSetup::Mode& Layout() const;
-    ControlRecord ButtonRecordOf(int id) const;
+    const ExtrasSetup::Mode& Layout() const { return LayoutOf(mGalleryMode); }
+    const std::string& ThumbnailSprite() const;
+    static const ExtrasSetup::Mode& LayoutOf(Mode mode);
     int EntryCount() const;
     bool IsUnlocked(int entry) const;
     bool ChangeMode(Mode mode);
@@ -49,8 +49,8 @@ private:
     void ReplayScene(int entry);
 
     void FindPlayingTitle();
-    void StepTitle(int step);
-    void PlayTitle();
+    void OperatePlayer(int id);
+    void SelectTitle(int title);
     void SetPlaying(bool playing);
     std::string PlayingMusic() const;
     Quad LabelQuad() const;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "game/setup_file.h"
 #include "screens/base_screen.h"
 
 namespace velmira {
+
+inline constexpr int kMenuCursorSlot = 0;
 
 // The base of the screens that are made of buttons. Most lay a picture over the frozen picture of
 // their parent, and can be left with Escape or the right button.
@@ -22,10 +26,14 @@ protected:
     virtual void OnCancel() {}
     // A frame's work, once the controls have moved: OnCancel or OnDecide, if any.
     virtual void MoveMenu();
+    void HandleDecision();
 
     // These show an error box when they fail.
     bool InitializeImages();
     bool AddControl(const ControlRecord& record);
+    // Their ids count from 0.
+    bool AddButtons(std::span<const ControlSetup> buttons, const std::string& partsName,
+                    const std::string& hitMapName, int cancelId);
     bool ReadSprite(SpriteHandle& sprite, std::string_view name);
     // Shows the box for a step that failed. Always false.
     bool Fail(std::string_view step);
@@ -37,6 +45,9 @@ protected:
 
     // Controls that don't exist are passed over.
     void EnableControl(int id, bool enable);
+    // Of a row of buttons that choose a page or a group, shows the first `count`, with the current
+    // one disabled.
+    void ShowTabs(int firstId, int buttons, int count, int current);
 
 private:
     std::string_view mName;

@@ -177,4 +177,17 @@ struct ExtrasSetup {
     bool unlockAll = true;
 };
 
+// The values that every instance of a screen shares.
+template <class Setup>
+Setup& SharedSetup() {
+    static Setup setup;
+    return setup;
+}
+
+// Nothing is left of an earlier reading. Returns what the setup's Read does.
+template <class Setup>
+auto ReadSharedSetup(CFileJoin& scenarios) {
+    return (SharedSetup<Setup>() = Setup()).Read(scenarios);
+}
+
 }  // namespace velmira

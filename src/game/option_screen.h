@@ -32,7 +32,7 @@ public:
     };
 
     static bool SetupStatic(CFileJoin& scenarios);
-    static const OptionSetup& Setup();
+    static const OptionSetup& Setup() { return SharedSetup<OptionSetup>(); }
 
     CDIBOptionScreen(Host& host, CBaseGame* parent);
     ~CDIBOptionScreen() override;
@@ -45,11 +45,9 @@ private:
     void OnDecide(int id) override;
     void OnCancel() override;
 
-    bool MakeControls();
-    void Edit(int id);
+    Configuration Edited(int id) const;
     void Apply(const Configuration& wanted);
     void ShowSwitches();
-    void Revert();
 
     Configuration mSnapshot;
     int mTestEffect = 0;

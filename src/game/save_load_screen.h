@@ -14,7 +14,7 @@ public:
     enum Button { Back = 0, FirstPage = 1, FirstSlot = FirstPage + SaveLoadSetup::kMaxPages };
 
     static bool SetupStatic(CFileJoin& scenarios);
-    static const SaveLoadSetup& Setup();
+    static const SaveLoadSetup& Setup() { return SharedSetup<SaveLoadSetup>(); }
 
     CDIBSaveLoadScreen(Host& host, CBaseGame* parent);
 
@@ -25,6 +25,7 @@ private:
     void OnDecide(int id) override;
     void OnCancel() override;
 
+    bool IsSaving() const { return mSaveLoadMode == SaveLoadMode::Save; }
     void ShowPage(int page);
     void UpdateSlotCaption();
     int SlotOf(int id) const;

@@ -5,6 +5,7 @@
 
 #include "game/menu_screen.h"
 #include "game/menu_setup.h"
+#include "graphics/image.h"
 
 namespace velmira {
 
@@ -22,7 +23,7 @@ public:
     enum Button { Start, Load, Options, Extras, End, HomePage, SupportPage };
 
     static bool SetupStatic(CFileJoin& scenarios);
-    static const TitleSetup& Setup();
+    static const TitleSetup& Setup() { return SharedSetup<TitleSetup>(); }
 
     CDIBTitleScreen(Host& host, CBaseGame* parent);
     ~CDIBTitleScreen() override;
@@ -42,13 +43,17 @@ public:
 private:
     enum class State { Movie, FirstLogo, ToSecondLogo, ToMenu, StartZoom, Zoom, Menu };
     enum Picture { FirstLogo, SecondLogo, MenuBackground };
+    enum LogoMotion { Still = 0, Zooming = 1 };
 
     void MoveMenu() override;
     void OnDecide(int id) override;
 
+    bool MakeButtons();
+    bool ReadPictures();
     void MoveState();
     void PlayOpeningMovie();
     void FadeInto(Picture picture);
+    void ShowPicture(Picture picture);
     bool AwaitFade();
     void MoveZoom();
     void MoveIdleMenu();
@@ -61,6 +66,7 @@ private:
 
     std::array<SpriteHandle, 3> mPictures;
     SpriteHandle mParts;
+    CDIBImage mFadeFrom;
     std::unique_ptr<CDIBOverlap> mpOverlap;
     State mState = State::Movie;
     Picture mShown = FirstLogo;

@@ -85,9 +85,7 @@ OggSource::Decoded OggSource::Decode(std::span<int16_t> out, bool loop) {
     bool justRewound = false;
     while (decoded.samples < out.size() && decoded.outcome == Outcome::Filled) {
         const std::span rest = out.subspan(decoded.samples);
-        const long bytes = ov_read(mpDecoder.get(), reinterpret_cast<char*>(rest.data()),
-                                   Saturate<int>(rest.size_bytes()), kBigEndian, sizeof(int16_t),
-                                   kSigned, nullptr);
+        const long bytes = ReadSome(rest);
         if (bytes > 0) {
             decoded.samples += bytes / sizeof(int16_t);
             justRewound = false;
@@ -102,8 +100,21 @@ OggSource::Decoded OggSource::Decode(std::span<int16_t> out, bool loop) {
     return decoded;
 }
 
+// Only a hole in the data can be read past. After any other error the library may be left half set
+// up, and would crash if it were asked again.
+long OggSource::ReadSome(std::span<int16_t> out) {
+    if (mBroken) {
+        return OV_EFAULT;
+    }
+    const long bytes =
+        ov_read(mpDecoder.get(), reinterpret_cast<char*>(out.data()),
+                Saturate<int>(out.size_bytes()), kBigEndian, sizeof(int16_t), kSigned, nullptr);
+    mBroken = bytes < 0 && bytes != OV_HOLE;
+    return bytes;
+}
+
 void OggSource::Rewind() {
-    ov_raw_seek(mpDecoder.get(), 0);
+    mBroken = mBroken || ov_raw_seek(mpDecoder.get(), 0) != 0;
 }
 
 }  // namespace velmira

@@ -37,9 +37,12 @@ public:
 private:
     explicit OggSource(std::unique_ptr<ByteStream> bytes);
 
+    long ReadSome(std::span<int16_t> out);
+
     std::unique_ptr<ByteStream> mpBytes;
     std::unique_ptr<OggVorbis_File> mpDecoder;
     SoundFormat mFormat;
+    bool mBroken = false;
 };
 
 }  // namespace velmira

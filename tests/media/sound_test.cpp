@@ -1,5 +1,8 @@
+#include <ogg/ogg.h>
+
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -43,6 +46,18 @@ void ExpectScale(Recording heard, int seconds) {
 // Spoils the checksum of a page two thirds in, which leaves a hole in the stream.
 Bytes WithHole(Bytes file) {
     file[file.size() * 2 / 3] ^= 0xFF;
+    return file;
+}
+
+// Changes a byte of the page with the code books, and gives the page a checksum to match.
+Bytes WithForgedCodeBook(Bytes file, size_t offset) {
+    constexpr size_t kPageStart = 58;
+    constexpr size_t kFixedHeaderSize = 27;
+    uint8_t* header = &file[kPageStart];
+    uint8_t* body = header + kFixedHeaderSize + header[kFixedHeaderSize - 1];
+    ogg_page page{header, body - header, body, std::accumulate(header + kFixedHeaderSize, body, 0)};
+    body[offset] ^= 1;
+    ogg_page_checksum_set(&page);
     return file;
 }
 
@@ -301,6 +316,19 @@ TEST_F(Voice, EndsWhenTheDecoderKeepsFailing) {
     }
     Start(file, 0, true);
     EXPECT_EQ(TimeToStop(mVoice), 3000);
+}
+
+TEST_F(Voice, CodeBooksThatCannotBeBuiltGiveSilence) {
+    const Bytes intact = Tone(440, 0.1, 44100, 2);
+    int silent = 0;
+    for (size_t offset = 100; offset < 120; ++offset) {
+        Add("line.ogg", WithForgedCodeBook(intact, offset));
+        if (mVoice.Read("line") && mVoice.Play(0)) {
+            silent += IsSilent(mAudio.Pull(100));
+            EXPECT_LE(TimeToStop(mVoice), 3000);
+        }
+    }
+    EXPECT_GT(silent, 0);
 }
 
 // Meant for the thread sanitizer: the mixer and the stream thread run free while lines change.

@@ -22,6 +22,9 @@ struct Sampling {
 // pixman's OVER of the source onto a frame, through a solid mask.
 Work BlendWithPixman(const CDIBImage& source, std::optional<Sampling> sampling = std::nullopt);
 
+// pixman's cross-fade of two opaque frames: SRC of one, then OVER of the other through a mask.
+Job PixmanCrossFade();
+
 std::shared_ptr<CDIBImage> NoiseFrame(unsigned seed);
 
 }  // namespace velmira::bench

@@ -100,9 +100,8 @@ FilmEffect::FilmEffect(const CDIBImage& from, const FilmTransition& film, Sprite
       mScratches(std::move(scratches)) {
     mFilm.Initialize(kScreenWidth, kScreenHeight, kFilmCells, mOverlay.Get(), mScratches.Get());
     mFilm.MakeAnmCell(from);
-    // Without a fade-in nothing else would make the film visible while it holds.
-    mFilm.SetDrawParam(0, 0, kScreenWidth, kScreenHeight,
-                       WithAlpha(kSepia, mFadeInEnd > 0 ? 0 : 255));
+    // Holds with this colour when the fade-in is too short to get a frame.
+    mFilm.SetDrawParam(0, 0, kScreenWidth, kScreenHeight, WithAlpha(kSepia, 255));
     mFilm.SetMove(true);
 }
 

@@ -29,7 +29,8 @@ void CSaveData::Release() {
     mReadText = {};
 }
 
-void CSaveData::Attach(CSpriteCache& sprites, CBGMBuffer& music, CSEBuffer& effects, CVoiceBuffer& voice) {
+void CSaveData::Attach(CSpriteCache& sprites, CBGMBuffer& music, CSEBuffer& effects,
+                       CVoiceBuffer& voice) {
     mServices.emplace(Services{sprites, music, effects, voice});
 }
 
@@ -56,20 +57,25 @@ void CSaveData::SetSceneFlag(std::string_view name) {
 bool CSaveData::CreateSaveSum(const CDIBImage& screen) {
     TRACE_CALL();
     // Made anew, since a loaded slot may have brought one of another size.
-    if (!mThumbnail.Create(kThumbnailSize.width, kThumbnailSize.height) || !DrawThumbnail(screen)) return false;
+    if (!mThumbnail.Create(kThumbnailSize.width, kThumbnailSize.height) || !DrawThumbnail(screen))
+        return false;
     mThumbnail.FillAlpha(255);
     return true;
 }
 
 bool CSaveData::DrawThumbnail(const CDIBImage& screen) {
-    const auto fitted = [](const CDIBImage& picture, Pixel color) {
-        return picture.SetStretchVertex(0, 0, kThumbnailSize.width, kThumbnailSize.height, color);
+    const auto fitted = [](const CDIBImage& picture, Pixel colour) {
+        return picture.SetStretchVertex(0, 0, kThumbnailSize.width, kThumbnailSize.height, colour);
     };
-    const auto shrink = [&](const CDIBImage& picture) { picture.StretchBltCopy(mThumbnail, fitted(picture, kNoTint)); };
+    const auto shrink = [&](const CDIBImage& picture) {
+        picture.StretchBltCopy(mThumbnail, fitted(picture, kNoTint));
+    };
 
     bool drawn = true;
     std::visit(Overloaded{
-                   [&](const thumbnail::Tinted& style) { screen.StretchBltBlend(mThumbnail, fitted(screen, style.color)); },
+                   [&](const thumbnail::Tinted& style) {
+                       screen.StretchBltBlend(mThumbnail, fitted(screen, style.colour));
+                   },
                    [&](const thumbnail::Mosaic& style) {
                        shrink(screen);
                        mThumbnail.Mozaiku(style.blockSize, /*noise=*/true, /*centred=*/true);
@@ -78,7 +84,7 @@ bool CSaveData::DrawThumbnail(const CDIBImage& screen) {
                        shrink(screen);
                        mThumbnail.Befog(style.passes);
                    },
-                   [&](const thumbnail::Plain& style) { mThumbnail.FillFull(style.color); },
+                   [&](const thumbnail::Plain& style) { mThumbnail.FillFull(style.colour); },
                    [&](const thumbnail::Sprite& style) {
                        const SpriteHandle sprite = mServices.value().sprites.Read(style.name);
                        drawn = static_cast<bool>(sprite);

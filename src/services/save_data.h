@@ -29,7 +29,7 @@ inline constexpr Size kThumbnailSize{160, 120};
 // How a save's thumbnail is made.
 namespace thumbnail {
 struct Tinted {
-    uint32_t color = 0xFFFFFFFF;
+    uint32_t colour = 0xFFFFFFFF;
 };
 struct Mosaic {
     int blockSize = 0;
@@ -38,7 +38,7 @@ struct Blurred {
     int passes = 0;
 };
 struct Plain {
-    uint32_t color = 0;
+    uint32_t colour = 0;
 };
 struct Sprite {
     std::string name;

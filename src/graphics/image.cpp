@@ -159,6 +159,12 @@ void CDIBImage::Copy(CDIBImage& target) const {
     Copy(target, 0, 0, 0, 0, mWidth, mHeight);
 }
 
+void CDIBImage::CopyRects(CDIBImage& target, std::span<const Rect> rects) const {
+    for (const Rect& rect : rects) {
+        Copy(target, rect.left, rect.top, rect.left, rect.top, rect.Width() + 1, rect.Height() + 1);
+    }
+}
+
 void CDIBImage::Copy(std::span<Pixel> buffer) const {
     TRACE_CALL();
     buffer = buffer.first(std::min(buffer.size(), mPixels.size()));

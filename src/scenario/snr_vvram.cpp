@@ -123,11 +123,7 @@ void CDIBSnrVVram::Draw(CDIBImage& target) {
     TRACE_CALL();
     const std::vector<Rect>* const dirty = mHost.BackBuffer().GetRegionData();
     if (!dirty) return Blt(target);
-    if (DrawEffect(target)) return;
-    for (const Rect& rect : *dirty) {
-        GetFrontImage().Copy(target, rect.left, rect.top, rect.left, rect.top, rect.Width() + 1,
-                             rect.Height() + 1);
-    }
+    if (!DrawEffect(target)) GetFrontImage().CopyRects(target, *dirty);
 }
 
 void CDIBSnrVVram::Blt(CDIBImage& target) {

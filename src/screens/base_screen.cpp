@@ -11,14 +11,6 @@
 namespace velmira {
 namespace {
 
-// Each rectangle is copied with its right and bottom edge.
-void CopyRects(const CDIBImage& source, CDIBImage& target, std::span<const Rect> rects) {
-    for (const Rect& rect : rects) {
-        source.Copy(target, rect.left, rect.top, rect.left, rect.top, rect.Width() + 1,
-                    rect.Height() + 1);
-    }
-}
-
 bool IsReachedByCopy(const CDIBBaseCtrl& ctrl, std::span<const Rect> rects) {
     return std::ranges::any_of(ctrl.GetQuads(), [&](const Quad* quad) {
         return std::ranges::any_of(rects, [box = quad->Bounds()](const Rect& rect) {
@@ -72,7 +64,7 @@ void CDIBBaseScreen::Update() {
     DirtyCoveredControls();
 
     const std::vector<Rect>& dirty = mpDrawImage->UpdateRegionData();
-    CopyRects(*mpBackImage, *mpDrawImage, dirty);
+    mpBackImage->CopyRects(*mpDrawImage, dirty);
     ForEachCtrl([&](CDIBBaseCtrl& ctrl) { ctrl.Draw(*mpDrawImage, false); });
     for (const Rect& rect : dirty) host().BackBuffer().AddRGN(rect);
 }
@@ -97,7 +89,7 @@ void CDIBBaseScreen::Draw(CDIBImage& target) {
     TRACE_CALL();
     if (!mpDrawImage) return;
     if (const std::vector<Rect>* dirty = host().BackBuffer().GetRegionData()) {
-        CopyRects(*mpDrawImage, target, *dirty);
+        mpDrawImage->CopyRects(target, *dirty);
     } else {
         mpDrawImage->Copy(target);
     }

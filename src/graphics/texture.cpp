@@ -6,7 +6,8 @@ namespace velmira {
 
 void FetchTexels(PictureView source, const TextureWalk& walk, bool bilinear,
                  std::span<Pixel> texels) {
-    const auto [width, height] = source.size;
+    const int width = source.size.width;
+    const int height = source.size.height;
     const int margin = bilinear ? 1 : 0;
     const auto isInside = [&](size_t pixel) {
         return IsIndex(walk.u.WholeAt(pixel), width - margin) &&

@@ -21,6 +21,7 @@ constexpr int kFullTurn = 3600;
 // Underline and strike-out are a pixel thick for this many pixels of height.
 constexpr int kHeightPerRulePixel = 16;
 // A cache that outgrows its limit starts afresh.
+constexpr size_t kMaxCachedFaces = 32;
 constexpr size_t kMaxCachedStyles = 64;
 constexpr size_t kMaxCachedInk = 2 << 20;
 
@@ -129,18 +130,16 @@ private:
 
 namespace {
 
-// Remembers what has been opened. It is process-wide, like Fontconfig's own list of fonts, and
-// changes nothing but the time that opening a font takes.
+// Remembers what has been opened. It is process-wide, but changes nothing except the time that
+// opening a font takes.
 class TypefaceCache {
 public:
     std::shared_ptr<Typeface> Get(const FontStyle& style) {
         if (const auto known = mTypefaces.find(style); known != mTypefaces.end()) {
             return known->second;
         }
-        if (mTypefaces.size() >= kMaxCachedStyles) {
-            mTypefaces.clear();
-            mFaces.clear();
-        }
+        if (mTypefaces.size() >= kMaxCachedStyles) mTypefaces.clear();
+        if (mFaces.size() >= kMaxCachedFaces) mFaces.clear();
         return mTypefaces[style] = std::make_shared<Typeface>(GetFace(style.face), style);
     }
 

@@ -56,17 +56,20 @@ int Suitability(const FcPattern* font, const std::string& family) {
 }
 
 std::optional<FontFile> FindFontFile(const std::string& family) {
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                       FcConfigDestroy);
+    if (!config) return std::nullopt;
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(FcPatternCreate(),
                                                                          FcPatternDestroy);
     if (!family.empty()) FcPatternAddString(wanted.get(), FC_FAMILY, FcText(family.c_str()));
     FcPatternAddString(wanted.get(), FC_FAMILY, FcText("monospace"));
     FcPatternAddString(wanted.get(), FC_LANG, FcText("ja"));
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     FcResult result{};
     const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
-        FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+        FcFontSort(config.get(), wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
     if (!sorted || sorted->nfont == 0) return std::nullopt;
 
     const FcPattern* best =

@@ -113,10 +113,12 @@ void CDIBSaveLoadScreen::ShowPage(int page) {
 void CDIBSaveLoadScreen::UpdateSlotCaption() {
     TRACE_CALL();
     for (int id = FirstSlot; auto* button = GetCtrl<CDIBButtonCtrl>(id); ++id) {
-        if (!button->InitCaption()) {
+        // A new caption for every page would use up the sprite cache's entries.
+        if (!button->HasCaption() && !button->InitCaption()) {
             Fail("InitCaption()");
             return;
         }
+        button->ResCaption();
         const std::optional<SlotSummary> save = host().SaveData().GetSubTitle(SlotOf(id));
         button->SetEnable(IsSaving() || save);
         for (int state = 0; state < kCtrlStates; ++state) {

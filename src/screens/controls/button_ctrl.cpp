@@ -85,7 +85,7 @@ bool CDIBButtonCtrl::InitCaption() {
 
     ResCaption();
     UpdateVertex();
-    return static_cast<bool>(mCaption);
+    return HasCaption();
 }
 
 void CDIBButtonCtrl::ResCaption() {

@@ -23,6 +23,7 @@ public:
     void Blt(CDIBImage& target) override;
 
     bool InitCaption();
+    bool HasCaption() const { return static_cast<bool>(mCaption); }
     // Wipes out what SetCaption drew.
     void ResCaption();
     // Both draw into one state's picture, relative to its top-left corner.

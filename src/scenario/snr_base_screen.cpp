@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/text.h"
 #include "base/trace.h"
 #include "media/bgm_buffer.h"
@@ -18,8 +20,9 @@ namespace velmira {
 namespace {
 
 constexpr uint32_t kFrameBudgetMs = 30;
-// Ends the frame of an endless loop even on a clock that stands still.
-constexpr int kMaxCommandsPerFrame = 100'000;
+// No real millisecond holds this many commands. It ends the frame of an endless loop on a clock
+// that stands still.
+constexpr int kMaxCommandsPerMs = 100'000;
 
 }  // namespace
 
@@ -78,10 +81,12 @@ void CDIBSnrBaseScreen::RunCommands() {
     const Clock& clock = host().Time();
     const uint32_t start = clock.Now();
     mContinue = false;
-    for (int count = 0; count < kMaxCommandsPerFrame && !mHalted; ++count) {
+    for (int count = 1; !mHalted; ++count) {
         RunCommand();
         host().Debug().CommandChanged(mpBuffer->GetPos());
-        if (!mContinue || clock.Now() - start >= kFrameBudgetMs) break;
+        const uint32_t spent = clock.Now() - start;
+        if (!mContinue || spent >= kFrameBudgetMs) break;
+        if (std::cmp_greater(count / kMaxCommandsPerMs, spent)) break;
     }
 }
 

@@ -62,7 +62,7 @@ void PaintCaption(Canvas& canvas, const std::string& text, double progress) {
     const double opacity = Ease(progress, 0.12, 0.28) * (1 - Ease(progress, 0.74, 0.86));
     canvas.Fill(Shape::Box(0, 440, kScreenWidth, 160),
                 Paint::Down(440, 560, {kInk.Faded(0), kInk.Faded(0.75)}));
-    canvas.Text(text, {400, 546}, {.size = 30, .color = kCream.Faded(opacity), .italic = true});
+    canvas.Text(text, {400, 546}, {.size = 30, .colour = kCream.Faded(opacity), .italic = true});
 }
 
 void Evening(Canvas& canvas, double progress) {
@@ -99,9 +99,9 @@ void Farewell(Canvas& canvas, double progress) {
     PaintZoomed(canvas, picture::kDawn, {484, 330}, 1.25 - 0.24 * progress);
     const double shown = Ease(progress, 0.12, 0.3);
     canvas.Wash(kNight.Faded(0.65 * shown));
-    canvas.Text("The End", {400, 250}, {.size = 68, .color = kCream.Faded(shown), .italic = true});
+    canvas.Text("The End", {400, 250}, {.size = 68, .colour = kCream.Faded(shown), .italic = true});
     canvas.Text("Thank you for keeping the light.", {400, 322},
-                {.size = 24, .color = kAmber.Faded(Ease(progress, 0.3, 0.45))});
+                {.size = 24, .colour = kAmber.Faded(Ease(progress, 0.3, 0.45))});
 }
 
 void SmallNightWatch(Canvas& canvas, double progress) {

@@ -37,32 +37,34 @@ void BlurLine(uint8_t* line, int count, int stride, int radius, std::vector<uint
 
 }  // namespace
 
-Paint::Paint(Color color)
-    : Paint(cairo_pattern_create_rgba(color.red, color.green, color.blue, color.alpha), {}) {}
+Paint::Paint(Colour colour)
+    : Paint(cairo_pattern_create_rgba(colour.red, colour.green, colour.blue, colour.alpha), {}) {}
 
-Paint::Paint(cairo_pattern_t* pattern, const std::vector<Color>& colors)
+Paint::Paint(cairo_pattern_t* pattern, const std::vector<Colour>& colours)
     : mpPattern(pattern, cairo_pattern_destroy) {
     double index = 0;
-    for (const Color& color : colors) {
-        cairo_pattern_add_color_stop_rgba(pattern, index++ / static_cast<double>(colors.size() - 1),
-                                          color.red, color.green, color.blue, color.alpha);
+    for (const Colour& colour : colours) {
+        cairo_pattern_add_color_stop_rgba(pattern,
+                                          index++ / static_cast<double>(colours.size() - 1),
+                                          colour.red, colour.green, colour.blue, colour.alpha);
     }
 }
 
-Paint Paint::Linear(Spot from, Spot to, const std::vector<Color>& colors) {
-    return {cairo_pattern_create_linear(from.x, from.y, to.x, to.y), colors};
+Paint Paint::Linear(Spot from, Spot to, const std::vector<Colour>& colours) {
+    return {cairo_pattern_create_linear(from.x, from.y, to.x, to.y), colours};
 }
 
-Paint Paint::Down(double top, double bottom, const std::vector<Color>& colors) {
-    return Linear({0, top}, {0, bottom}, colors);
+Paint Paint::Down(double top, double bottom, const std::vector<Colour>& colours) {
+    return Linear({0, top}, {0, bottom}, colours);
 }
 
-Paint Paint::Across(double left, double right, const std::vector<Color>& colors) {
-    return Linear({left, 0}, {right, 0}, colors);
+Paint Paint::Across(double left, double right, const std::vector<Colour>& colours) {
+    return Linear({left, 0}, {right, 0}, colours);
 }
 
-Paint Paint::Radial(Spot centre, double radius, const std::vector<Color>& colors) {
-    return {cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), colors};
+Paint Paint::Radial(Spot centre, double radius, const std::vector<Colour>& colours) {
+    return {cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius),
+            colours};
 }
 
 Canvas::Scope::Scope(cairo_t* context, const std::function<void()>& change) : mpContext(context) {
@@ -139,12 +141,12 @@ void Canvas::Stroke(const Shape& shape, const Paint& paint, double lineWidth) {
     cairo_stroke(mpContext.get());
 }
 
-void Canvas::Glow(Spot centre, double radius, Color color) {
+void Canvas::Glow(Spot centre, double radius, Colour colour) {
     const Scope light = AsLight();
     Fill(Shape::Circle(centre.x, centre.y, radius),
          Paint::Radial(centre, radius,
-                       {color, color.Faded(0.55), color.Faded(0.27), color.Faded(0.11),
-                        color.Faded(0.03), color.Faded(0)}));
+                       {colour, colour.Faded(0.55), colour.Faded(0.27), colour.Faded(0.11),
+                        colour.Faded(0.03), colour.Faded(0)}));
 }
 
 void Canvas::Text(const std::string& text, Spot at, const Lettering& lettering) {
@@ -171,7 +173,7 @@ void Canvas::Text(const std::string& text, Spot at, const Lettering& lettering) 
                                                             : extents.x_advance;
     cairo_move_to(context, at.x - shift, std::round(at.y + lettering.size * kCapitalHeight / 2));
     cairo_text_path(context, text.c_str());
-    cairo_set_source(context, Paint(lettering.color).pattern());
+    cairo_set_source(context, Paint(lettering.colour).pattern());
     cairo_fill(context);
 }
 
@@ -186,13 +188,13 @@ void Canvas::Draw(const Canvas& source, Spot at, double opacity) {
     cairo_surface_destroy(view);
 }
 
-void Canvas::Shade(int top, int bottom, const std::function<Color(int x, int y)>& shader) {
+void Canvas::Shade(int top, int bottom, const std::function<Colour(int x, int y)>& shader) {
     Canvas layer(width(), bottom - top);
     auto pixel = layer.Premultiplied().begin();
     const int columns = width();
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < columns; ++x) {
-            const Color c = shader(x, y);
+            const Colour c = shader(x, y);
             *pixel++ = ToByte(c.alpha) << 24 | ToByte(c.red * c.alpha) << 16 |
                        ToByte(c.green * c.alpha) << 8 | ToByte(c.blue * c.alpha);
         }
@@ -200,7 +202,7 @@ void Canvas::Shade(int top, int bottom, const std::function<Color(int x, int y)>
     Draw(layer, {0, static_cast<double>(top)});
 }
 
-Color Canvas::Pick(int x, int y) const {
+Colour Canvas::Pick(int x, int y) const {
     const int index = std::clamp(y, 0, height() - 1) * width() + std::clamp(x, 0, width() - 1);
     return Rgb(Premultiplied()[index] & 0xFFFFFF);
 }
@@ -227,10 +229,10 @@ Canvas Canvas::Blurred(int radius) const {
     return result;
 }
 
-Canvas Canvas::Halo(int radius, Color color) const {
+Canvas Canvas::Halo(int radius, Colour colour) const {
     Canvas halo = Blurred(radius);
     cairo_set_operator(halo.mpContext.get(), CAIRO_OPERATOR_IN);
-    halo.Wash(color);
+    halo.Wash(colour);
     cairo_set_operator(halo.mpContext.get(), CAIRO_OPERATOR_OVER);
     return halo;
 }

@@ -18,16 +18,16 @@ namespace velmira::sample {
 // A flat colour or a gradient whose colours are evenly spaced.
 class Paint {
 public:
-    Paint(Color color);
-    static Paint Linear(Spot from, Spot to, const std::vector<Color>& colors);
-    static Paint Down(double top, double bottom, const std::vector<Color>& colors);
-    static Paint Across(double left, double right, const std::vector<Color>& colors);
-    static Paint Radial(Spot centre, double radius, const std::vector<Color>& colors);
+    Paint(Colour colour);
+    static Paint Linear(Spot from, Spot to, const std::vector<Colour>& colours);
+    static Paint Down(double top, double bottom, const std::vector<Colour>& colours);
+    static Paint Across(double left, double right, const std::vector<Colour>& colours);
+    static Paint Radial(Spot centre, double radius, const std::vector<Colour>& colours);
 
     cairo_pattern_t* pattern() const { return mpPattern.get(); }
 
 private:
-    Paint(cairo_pattern_t* pattern, const std::vector<Color>& colors);
+    Paint(cairo_pattern_t* pattern, const std::vector<Colour>& colours);
 
     std::shared_ptr<cairo_pattern_t> mpPattern;
 };
@@ -36,7 +36,7 @@ enum class Align { Left, Centre, Right };
 
 struct Lettering {
     double size = 20;
-    Color color = kCream;
+    Colour colour = kCream;
     Align align = Align::Centre;
     bool italic = false;
     bool bold = false;
@@ -77,19 +77,19 @@ public:
     void Wash(const Paint& paint);
     void Fill(const Shape& shape, const Paint& paint);
     void Stroke(const Shape& shape, const Paint& paint, double lineWidth);
-    void Glow(Spot centre, double radius, Color color);
+    void Glow(Spot centre, double radius, Colour colour);
     // `at.y` is the middle of the capital letters.
     void Text(const std::string& text, Spot at, const Lettering& lettering);
     // Several threads may draw one source at a time.
     void Draw(const Canvas& source, Spot at = {}, double opacity = 1);
     // Lays the colour that `shader` gives for each pixel from row `top` down over the picture.
-    void Shade(int top, int bottom, const std::function<Color(int x, int y)>& shader);
+    void Shade(int top, int bottom, const std::function<Colour(int x, int y)>& shader);
 
     // The nearest pixel of an opaque picture.
-    Color Pick(int x, int y) const;
+    Colour Pick(int x, int y) const;
     Canvas Blurred(int radius) const;
     // The picture's shape, blurred and in one colour.
-    Canvas Halo(int radius, Color color) const;
+    Canvas Halo(int radius, Colour colour) const;
     Canvas Resized(int newWidth, int newHeight) const;
     // 0xAARRGGBB, not premultiplied, top row first.
     std::vector<uint32_t> Pixels() const;

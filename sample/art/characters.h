@@ -11,7 +11,7 @@ void PaintNell(Canvas& canvas, Face face);
 void PaintWick(Canvas& canvas, Face face);
 void PaintWickAsleep(Canvas& canvas);
 // Nell from behind and about 100 units tall, standing on the origin with a lantern.
-void PaintNellFromBehind(Canvas& canvas, Color shadow);
+void PaintNellFromBehind(Canvas& canvas, Colour shadow);
 
 // The sprites that stand in front of the backgrounds.
 Canvas NellSprite(Face face);

@@ -29,13 +29,13 @@ EyeShape ShapeOf(Face face) {
     }
 }
 
-void PaintOpenEye(Canvas& canvas, const EyeShape& shape, EyeColors colors) {
+void PaintOpenEye(Canvas& canvas, const EyeShape& shape, EyeColours colours) {
     canvas.Fill(shape.white, Paint::Down(-20, 0, {Mix(kWhite, kMist, 0.6), kWhite}));
     {
         const auto inside = canvas.Inside(shape.white);
         const auto iris = canvas.At({0, 0}, shape.irisScale);
         const Shape disc = Shape::Ellipse(0, 0, 14, 18.5);
-        canvas.Fill(disc, Paint::Down(-16, 17, {kNight, colors.deep, colors.bright}));
+        canvas.Fill(disc, Paint::Down(-16, 17, {kNight, colours.deep, colours.bright}));
         canvas.Stroke(disc, kOutline, 1.4);
         canvas.Fill(Shape::Ellipse(0, -2, 6.5, 9), kInk.Faded(0.85));
     }
@@ -45,19 +45,19 @@ void PaintOpenEye(Canvas& canvas, const EyeShape& shape, EyeColors colors) {
 
 }  // namespace
 
-void Inked(Canvas& canvas, const Shape& shape, const Paint& paint, Color line) {
+void Inked(Canvas& canvas, const Shape& shape, const Paint& paint, Colour line) {
     canvas.Fill(shape, paint);
     canvas.Stroke(shape, line, 2.4);
 }
 
-void PaintEyes(Canvas& canvas, Face face, double apart, EyeColors colors) {
+void PaintEyes(Canvas& canvas, Face face, double apart, EyeColours colours) {
     canvas.BothSides([&] {
         const auto eye = canvas.At({apart, 0});
         if (face == Face::Happy) {
             canvas.Stroke("M -16 6 C -10 -13 12 -13 19 6", kOutline, 4.5);
             canvas.Stroke("M 15 -1 L 23 -3", kOutline, 3);
         } else {
-            PaintOpenEye(canvas, ShapeOf(face), colors);
+            PaintOpenEye(canvas, ShapeOf(face), colours);
         }
     });
     if (face != Face::Happy) {
@@ -75,13 +75,13 @@ void PaintSleepingEyes(Canvas& canvas, double apart) {
     });
 }
 
-void PaintBrows(Canvas& canvas, Face face, Spot right, Color color) {
+void PaintBrows(Canvas& canvas, Face face, Spot right, Colour colour) {
     const double tilt = face == Face::Worried ? 20 : face == Face::Resolute ? -20 : 2;
     const double lift = face == Face::Surprised ? 7 : face == Face::Resolute ? -6 : 0;
     canvas.BothSides([&] {
         const auto brow = canvas.At({right.x, right.y - lift}, 1, tilt);
-        canvas.Fill("M -15 1 Q 0 -8 16 2 Q 0 -2 -15 3 Z", color);
-        canvas.Stroke("M -15 1 Q 0 -8 16 2 Q 0 -2 -15 3 Z", color, 1);
+        canvas.Fill("M -15 1 Q 0 -8 16 2 Q 0 -2 -15 3 Z", colour);
+        canvas.Stroke("M -15 1 Q 0 -8 16 2 Q 0 -2 -15 3 Z", colour, 1);
     });
 }
 
@@ -89,7 +89,7 @@ void PaintCheeks(Canvas& canvas, Spot right, double strength) {
     canvas.BothSides([&] {
         const auto cheek = canvas.At(right);
         const auto flat = canvas.Stretched(1, 0.62);
-        const Color blush = kRose.Faded(strength);
+        const Colour blush = kRose.Faded(strength);
         canvas.Fill(Shape::Circle(0, 0, 24),
                     Paint::Radial({}, 24, {blush, blush.Faded(0.7), blush.Faded(0)}));
     });

@@ -5,20 +5,20 @@
 
 namespace velmira::sample {
 
-inline constexpr Color kOutline = Mix(kInk, kPlum, 0.38);
+inline constexpr Colour kOutline = Mix(kInk, kPlum, 0.38);
 
 // Fills a shape and draws the characters' outline around it.
-void Inked(Canvas& canvas, const Shape& shape, const Paint& paint, Color line = kOutline);
+void Inked(Canvas& canvas, const Shape& shape, const Paint& paint, Colour line = kOutline);
 
-struct EyeColors {
-    Color deep;
-    Color bright;
+struct EyeColours {
+    Colour deep;
+    Colour bright;
 };
 
 // Both eyes, `apart` to either side of the origin.
-void PaintEyes(Canvas& canvas, Face face, double apart, EyeColors colors);
+void PaintEyes(Canvas& canvas, Face face, double apart, EyeColours colours);
 void PaintSleepingEyes(Canvas& canvas, double apart);
-void PaintBrows(Canvas& canvas, Face face, Spot right, Color color);
+void PaintBrows(Canvas& canvas, Face face, Spot right, Colour colour);
 void PaintCheeks(Canvas& canvas, Spot right, double strength);
 void PaintOpenMouth(Canvas& canvas, const Shape& mouth, Spot tongue);
 

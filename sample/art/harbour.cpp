@@ -8,9 +8,9 @@ namespace velmira::sample {
 namespace {
 
 constexpr double kTownEdge = 410;
-constexpr Color kGrass = Mix(kTeal, kAmber, 0.22);
-constexpr Color kRock = Mix(kPlum, kMist, 0.25);
-constexpr Color kTimber = Mix(kCopper, kNight, 0.55);
+constexpr Colour kGrass = Mix(kTeal, kAmber, 0.22);
+constexpr Colour kRock = Mix(kPlum, kMist, 0.25);
+constexpr Colour kTimber = Mix(kCopper, kNight, 0.55);
 
 double HillTop(double x) {
     return kHorizon - 8 - 172 * (1 - Ease(x, -30, kTownEdge + 20));
@@ -31,8 +31,8 @@ void PaintHouse(Canvas& canvas, const Weather& weather, Spot door, double window
                                 Mix(kGlass, kCream, 0.4),
                                 Mix(kRose, kCream, 0.4),
                                 Mix(kAmber, kCream, 0.4)};
-    const Color wall = kWalls[static_cast<size_t>(dice.Between(0, kWalls.size()))];
-    const Color roof = dice.Chance(0.7) ? Mix(kCopper, kRose, dice.Between(0, 0.5)) : kTeal;
+    const Colour wall = kWalls[static_cast<size_t>(dice.Between(0, kWalls.size()))];
+    const Colour roof = dice.Chance(0.7) ? Mix(kCopper, kRose, dice.Between(0, 0.5)) : kTeal;
     const double half = dice.Between(10, 15);
     const double eaves = -dice.Between(20, 32);
     const double ridge = eaves - half * 0.95;
@@ -96,9 +96,9 @@ void PaintQuay(Canvas& canvas, const Weather& weather) {
 
 void PaintLighthouse(Canvas& canvas, const Weather& weather) {
     // Whitewash catches what light there is.
-    const Color white = Mix(InLightOf(weather, kCream), kCream, 0.16);
-    const Color red = Mix(InLightOf(weather, Mix(kRose, kCopper, 0.5)), kRose, 0.1);
-    const Color iron = InLightOf(weather, kNight);
+    const Colour white = Mix(InLightOf(weather, kCream), kCream, 0.16);
+    const Colour red = Mix(InLightOf(weather, Mix(kRose, kCopper, 0.5)), kRose, 0.1);
+    const Colour iron = InLightOf(weather, kNight);
     const auto placed = canvas.At(kLamp);
 
     const Shape tower = "M -15 18 L 15 18 Q 17 100 25 166 L -25 166 Q -17 100 -15 18 Z";
@@ -244,9 +244,9 @@ void PaintBeam(Canvas& canvas, Spot lamp, double sweep) {
 }
 
 void PaintJetty(Canvas& canvas, const Weather& weather) {
-    const Color dark = Mix(InLightOf(weather, kTimber), kInk, 0.55);
-    const Color plank = InLightOf(weather, kTimber);
-    const Color rim = Mix(plank, weather.sky[4], 0.4);
+    const Colour dark = Mix(InLightOf(weather, kTimber), kInk, 0.55);
+    const Colour plank = InLightOf(weather, kTimber);
+    const Colour rim = Mix(plank, weather.sky[4], 0.4);
     for (double x = 20; x < 300; x += 86) {
         canvas.Fill(Shape::Box(x, 478, 15, 130, 4), Paint::Across(x, x + 15, {dark, dark, plank}));
         canvas.Fill(Shape::Ellipse(x + 7.5, 480, 7.5, 3), rim);

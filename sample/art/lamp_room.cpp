@@ -7,13 +7,13 @@
 namespace velmira::sample {
 namespace {
 
-constexpr Color kIron = Mix(kInk, kTeal, 0.16);
-constexpr Color kBrass = Mix(kAmber, kCopper, 0.4);
-constexpr Color kWood = Mix(kCopper, kNight, 0.62);
+constexpr Colour kIron = Mix(kInk, kTeal, 0.16);
+constexpr Colour kBrass = Mix(kAmber, kCopper, 0.4);
+constexpr Colour kWood = Mix(kCopper, kNight, 0.62);
 constexpr Spot kLensCentre{400, 258};
 
 Paint Brass(double halfWidth) {
-    const Color dull = Mix(kBrass, kInk, 0.7);
+    const Colour dull = Mix(kBrass, kInk, 0.7);
     return Paint::Across(-halfWidth, halfWidth,
                          {dull, kBrass, Mix(kAmber, kCream, 0.3), Mix(kBrass, kInk, 0.35), dull});
 }
@@ -72,7 +72,7 @@ Shape LensOutline() {
            "C 88 100 100 56 100 0 C 100 -56 84 -104 44 -130 Z";
 }
 
-void PaintLens(Canvas& canvas, Color glass) {
+void PaintLens(Canvas& canvas, Colour glass) {
     {
         const auto inside = canvas.Inside(LensOutline());
         canvas.Wash(Paint::Across(
@@ -125,7 +125,7 @@ Canvas EmptyRoom(const Weather& weather) {
     return canvas;
 }
 
-void PaintLamp(Canvas& canvas, Color glass) {
+void PaintLamp(Canvas& canvas, Colour glass) {
     const auto lamp = canvas.At(kLensCentre);
     canvas.Fill("M -16 126 L -7 40 L -14 22 L 14 22 L 7 40 L 16 126 Z", Brass(24));
     PaintLens(canvas, glass);

@@ -4,13 +4,13 @@
 namespace velmira::sample {
 namespace {
 
-constexpr Color kSkin = Mix(kCream, kPeach, 0.38);
-constexpr Color kSkinShadow = Mix(kPeach, kRose, 0.3);
-constexpr Color kHairLight = Mix(kCopper, kPeach, 0.35);
-constexpr Color kHairShadow = Mix(kCopper, kOutline, 0.5);
-constexpr Color kCoatShadow = Mix(kAmber, kCopper, 0.42);
-constexpr Color kWool = Mix(kTeal, kGlass, 0.16);
-constexpr Color kWoolShadow = Mix(kTeal, kNight, 0.4);
+constexpr Colour kSkin = Mix(kCream, kPeach, 0.38);
+constexpr Colour kSkinShadow = Mix(kPeach, kRose, 0.3);
+constexpr Colour kHairLight = Mix(kCopper, kPeach, 0.35);
+constexpr Colour kHairShadow = Mix(kCopper, kOutline, 0.5);
+constexpr Colour kCoatShadow = Mix(kAmber, kCopper, 0.42);
+constexpr Colour kWool = Mix(kTeal, kGlass, 0.16);
+constexpr Colour kWoolShadow = Mix(kTeal, kNight, 0.4);
 
 constexpr const char* kFringe =
     "M -92 -52 C -100 -10 -98 40 -72 78 C -78 50 -76 20 -68 -4 C -64 -16 -60 -26 -54 -34 "
@@ -163,8 +163,8 @@ void PaintNell(Canvas& canvas, Face face) {
     });
 }
 
-void PaintNellFromBehind(Canvas& canvas, Color shadow) {
-    const auto dimmed = [&](Color color) { return Mix(color, shadow, 0.5); };
+void PaintNellFromBehind(Canvas& canvas, Colour shadow) {
+    const auto dimmed = [&](Colour colour) { return Mix(colour, shadow, 0.5); };
     canvas.Stroke("M -6 -26 L -7 -3 M 6 -26 L 7 -3", shadow, 7);
     canvas.Stroke("M 9 -60 Q 18 -50 24 -44 M -9 -60 Q -17 -50 -18 -36", dimmed(kCoatShadow), 7);
     canvas.Fill("M -10 -66 C -15 -54 -17 -38 -21 -23 Q 0 -17 19 -23 C 16 -38 15 -54 10 -66 Z",

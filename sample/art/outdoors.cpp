@@ -31,14 +31,14 @@ Canvas Harbour(const Weather& weather, double windowsLit, const Touch& inTheSky,
     return canvas;
 }
 
-void PaintGulls(Canvas& canvas, Color color) {
+void PaintGulls(Canvas& canvas, Colour colour) {
     for (const Spot at : {Spot{430, 196}, Spot{466, 172}, Spot{492, 208}, Spot{540, 132}}) {
         const auto placed = canvas.At(at, at.y / 200, at.x / 8 - 60);
-        canvas.Fill("M -12 -2 Q -5 -7 0 0 Q 5 -7 12 -2 Q 5 -3 0 3 Q -5 -3 -12 -2 Z", color);
+        canvas.Fill("M -12 -2 Q -5 -7 0 0 Q 5 -7 12 -2 Q 5 -3 0 3 Q -5 -3 -12 -2 Z", colour);
     }
 }
 
-void PaintBoulder(Canvas& canvas, Spot foot, double scale, Color lit) {
+void PaintBoulder(Canvas& canvas, Spot foot, double scale, Colour lit) {
     const auto placed = canvas.At(foot, scale);
     const Shape rock =
         "M -60 0 L -52 -26 Q -44 -44 -20 -52 L 10 -56 Q 34 -48 44 -28 L 60 0 "

@@ -46,7 +46,7 @@ Canvas Logbook() {
     Canvas canvas(520, 340);
     {
         const auto spine = canvas.At({260, 170}, 1, -2);
-        const Color pencil = Mix(kCopper, kNight, 0.55);
+        const Colour pencil = Mix(kCopper, kNight, 0.55);
         canvas.Fill(Shape::Box(-246, -150, 492, 306, 10), Mix(kTeal, kInk, 0.45));
         canvas.BothSides([&] {
             const Shape page = "M 0 -132 Q 110 -162 232 -140 L 232 142 Q 110 124 0 148 Z";
@@ -79,7 +79,7 @@ std::vector<Canvas> Flare() {
     for (const int size : {220, 90, 40, 60, 30, 110, 50, 24, 80, 130, 44}) {
         Canvas& reflection = parts.emplace_back(size, size);
         const double radius = size / 2.0;
-        const Color tint = size > 100 ? kAmber : size > 45 ? kRose : kGlass;
+        const Colour tint = size > 100 ? kAmber : size > 45 ? kRose : kGlass;
         reflection.Wash(Paint::Radial(
             {radius, radius}, radius,
             {tint.Faded(0.3), tint.Faded(0.2), tint.Faded(0.2), tint.Faded(0.3), tint.Faded(0)}));

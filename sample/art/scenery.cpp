@@ -89,10 +89,11 @@ void PaintStars(Canvas& canvas, double strength, int horizon) {
     for (int star = 0; star < horizon * 2; ++star) {
         const Spot at{dice.Between(0, canvas.width()), dice.Between(0, horizon)};
         const double size = std::pow(dice.Between(0, 1), 5);
-        const Color light = Mix(kGlass, kCream, dice.Between(0.2, 1))
-                                .Faded(strength * Ease(horizon - at.y, 0, horizon * 0.6));
+        const Colour light = Mix(kGlass, kCream, dice.Between(0.2, 1))
+                                 .Faded(strength * Ease(horizon - at.y, 0, horizon * 0.6));
         canvas.Fill(Shape::Circle(at.x, at.y, 0.5 + size), light.Faded(0.6 + 0.4 * size));
-        if (size > 0.88) {
+        // The brightest keep to the right, where no lettering goes.
+        if (size > 0.86 && at.x > 470) {
             canvas.Glow(at, 13, light.Faded(0.4));
             canvas.Fill(Shape::Sparkle(at.x, at.y, 6), light);
         }
@@ -120,8 +121,8 @@ double Ease(double value, double from, double to) {
     return part * part * (3 - 2 * part);
 }
 
-Color InLightOf(const Weather& weather, Color color) {
-    return Mix(color, weather.shadow, weather.darkness);
+Colour InLightOf(const Weather& weather, Colour colour) {
+    return Mix(colour, weather.shadow, weather.darkness);
 }
 
 void PaintSky(Canvas& canvas, const Weather& weather, int horizon) {
@@ -143,7 +144,7 @@ void PaintClouds(Canvas& canvas, const Weather& weather, int horizon) {
         const double here = density(x, y);
         const double opacity = Ease(here, edge, edge + 0.11) * Ease(horizon - y, 0, 70);
         if (opacity == 0) {
-            return Color{};
+            return Colour{};
         }
         const double underside = Ease(here - density(x + 2, y + 7), -0.04, 0.1);
         const double nearGlow = 0.45 + 0.55 * y / horizon;
@@ -169,7 +170,7 @@ void PaintFallingStar(Canvas& canvas, Spot from, Spot head) {
     const Shape trail = Shape().Move(from).Bend(
         {std::lerp(from.x, head.x, 0.6), std::lerp(from.y, head.y, 0.35)}, head);
     for (const double lineWidth : {14.0, 7.0, 2.5}) {
-        const Color light = Mix(kAmber, kWhite, 2 / lineWidth).Faded(2.5 / lineWidth);
+        const Colour light = Mix(kAmber, kWhite, 2 / lineWidth).Faded(2.5 / lineWidth);
         canvas.Stroke(trail, Paint::Linear(from, head, {light.Faded(0), light.Faded(0.4), light}),
                       lineWidth);
     }
@@ -192,7 +193,7 @@ void PaintFarIslands(Canvas& canvas, const Weather& weather) {
 }
 
 void PaintSea(Canvas& canvas, const Weather& weather, double phase) {
-    const Color deep = Mix(Mix(kTeal, weather.sky[1], 0.5), weather.shadow, weather.darkness);
+    const Colour deep = Mix(Mix(kTeal, weather.sky[1], 0.5), weather.shadow, weather.darkness);
     const Spot drift{0.5 * std::cos(2 * std::numbers::pi * phase),
                      0.5 * std::sin(2 * std::numbers::pi * phase)};
     const double depth = canvas.height() - kHorizon;
@@ -205,9 +206,9 @@ void PaintSea(Canvas& canvas, const Weather& weather, double phase) {
         const double push = ripple * weather.swell * (0.12 + nearness);
         const int mirrorY = static_cast<int>(kHorizon - 1 - std::abs(below + push * 90));
         const int mirrorX = static_cast<int>(x + push * 36);
-        const Color mirrored =
+        const Colour mirrored =
             Mix(canvas.Pick(mirrorX, mirrorY), canvas.Pick(mirrorX, mirrorY - 2), 0.5);
-        const Color water = Mix(mirrored, deep, 0.22 + 0.5 * nearness);
+        const Colour water = Mix(mirrored, deep, 0.22 + 0.5 * nearness);
         return Mix(water, weather.sky[4], Ease(ripple, 0.2, 0.36) * (0.1 + 0.09 * weather.swell));
     });
 }
@@ -226,14 +227,14 @@ void PaintMotes(Canvas& canvas, Spot centre, Spot spread, int count) {
 void Finish(Canvas& canvas) {
     Canvas lights(canvas.width(), canvas.height());
     lights.Shade(0, canvas.height(), [&](int x, int y) {
-        const Color color = canvas.Pick(x, y);
-        return color.Faded(Ease((color.red + color.green) / 2, 0.55, 1));
+        const Colour colour = canvas.Pick(x, y);
+        return colour.Faded(Ease((colour.red + colour.green) / 2, 0.55, 1));
     });
     {
         const auto light = canvas.AsLight();
         canvas.Draw(lights.Blurred(10), {}, 0.3);
     }
-    const Color clear = kInk.Faded(0);
+    const Colour clear = kInk.Faded(0);
     canvas.Wash(Paint::Radial({canvas.width() / 2.0, canvas.height() / 2.0}, canvas.width() * 0.68,
                               {clear, clear, clear, kInk.Faded(0.12), kInk.Faded(0.42)}));
 }

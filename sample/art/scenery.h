@@ -8,12 +8,12 @@ namespace velmira::sample {
 
 // The light and weather of an outdoor picture.
 struct Weather {
-    std::array<Color, 5> sky;  // From the top of the picture to the horizon.
-    Color cloudShadow;
-    Color cloudLight;
+    std::array<Colour, 5> sky;  // From the top of the picture to the horizon.
+    Colour cloudShadow;
+    Colour cloudLight;
     double cloudCover;
     double starlight;
-    Color shadow;     // What the land fades towards.
+    Colour shadow;    // What the land fades towards.
     double darkness;  // How far it has faded.
     double swell;
 };
@@ -30,7 +30,7 @@ inline constexpr int kHorizon = 380;
 double Noise(double x, double y, int octaves);
 // 0 up to `from`, 1 from `to` on, and an S-curve between them.
 double Ease(double value, double from, double to);
-Color InLightOf(const Weather& weather, Color color);
+Colour InLightOf(const Weather& weather, Colour colour);
 
 void PaintSky(Canvas& canvas, const Weather& weather, int horizon = kHorizon);
 void PaintClouds(Canvas& canvas, const Weather& weather, int horizon = kHorizon);

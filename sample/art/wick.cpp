@@ -4,9 +4,9 @@
 namespace velmira::sample {
 namespace {
 
-constexpr Color kFur = Mix(kWhite, kCream, 0.6);
-constexpr Color kFurShadow = Mix(kFur, kMist, 0.5);
-constexpr Color kFurLine = Mix(kIndigo, kPlum, 0.5);
+constexpr Colour kFur = Mix(kWhite, kCream, 0.6);
+constexpr Colour kFurShadow = Mix(kFur, kMist, 0.5);
+constexpr Colour kFurLine = Mix(kIndigo, kPlum, 0.5);
 
 void PaintTail(Canvas& canvas) {
     const Shape tail =

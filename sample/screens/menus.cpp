@@ -31,7 +31,7 @@ void AddConfirmation(InstallFolder& folder) {
         const double middle = layout::Centre(kCard).x;
         base.Text(question, {middle, kCard.top + 40.0}, {.size = 28, .italic = true});
         PaintFlourish(base, {middle, kCard.top + 68.5}, 150);
-        base.Text(detail, {middle, kCard.top + 92.0}, {.size = 17, .color = kMist});
+        base.Text(detail, {middle, kCard.top + 92.0}, {.size = 17, .colour = kMist});
         folder.AddSprite(fmt::format("CONF{:02}_B", ++number), base, SpriteCoding::Sgd);
     }
 
@@ -75,7 +75,7 @@ Canvas OptionsBase() {
                                          {kEffectsOn, "Sound effects"},
                                          {kVoicesOn, "Voices"}}) {
         base.Text(heading, {below.left + 8.0, below.top - 20.0},
-                  {.size = 19, .color = kPeach, .align = Align::Left});
+                  {.size = 19, .colour = kPeach, .align = Align::Left});
     }
     for (const Rect& slider : {kTextSpeed, kAutoSpeed}) {
         const double y = slider.bottom + 8;
@@ -130,39 +130,39 @@ void AddOptions(InstallFolder& folder) {
 
 void PaintSlot(Canvas& canvas, State state) {
     const Rect& thumbnail = layout::saves::kThumbnail;
-    const Color fill = IsLit(state)        ? Mix(kIndigo, kPlum, 0.5)
-                       : IsDisabled(state) ? kNight
-                                           : Mix(kNight, kIndigo, 0.5);
+    const Colour fill = IsLit(state)        ? Mix(kIndigo, kPlum, 0.5)
+                        : IsDisabled(state) ? kNight
+                                            : Mix(kNight, kIndigo, 0.5);
     canvas.Fill(Rim(canvas, 1, 8), fill);
     canvas.Stroke(Rim(canvas, 1, 8),
                   IsLit(state) ? kAmber : kMist.Faded(state == State::Disabled ? 0.2 : 0.55), 1.4);
     canvas.Fill(BoxAround(thumbnail, 0), Mix(kInk, kNight, 0.4));
     const Point middle = layout::Centre(thumbnail);
     canvas.Text("empty", {1.0 * middle.x, 1.0 * middle.y},
-                {.size = 17, .color = kMist.Faded(0.5), .italic = true});
+                {.size = 17, .colour = kMist.Faded(0.5), .italic = true});
 }
 
-authoring::Params Argb(Color color) {
+authoring::Params Argb(Colour colour) {
     const auto byte = [](double channel) { return std::lround(channel * 255); };
-    return {byte(color.alpha), byte(color.red), byte(color.green), byte(color.blue)};
+    return {byte(colour.alpha), byte(colour.red), byte(colour.green), byte(colour.blue)};
 }
 
 void SetUpSlotCaptions(Script& setup) {
     constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
     enum Item {
-        TextColors = 220,
+        TextColours = 220,
         ThumbnailTints = 225,
-        ShadowColors = 230,
+        ShadowColours = 230,
         Number = 240,
         Subtitle = 241,
         Thumbnail = 242,
         Time = 243,
     };
-    constexpr std::array kTextColors{kCream, kWhite, kAmber, kMist.Faded(0.5), kMist.Faded(0.7)};
+    constexpr std::array kTextColours{kCream, kWhite, kAmber, kMist.Faded(0.5), kMist.Faded(0.7)};
     for (int state = 0; state < kCtrlStates; ++state) {
-        setup.Setup(kSection, TextColors + state, Argb(kTextColors[state]))
+        setup.Setup(kSection, TextColours + state, Argb(kTextColours[state]))
             .Setup(kSection, ThumbnailTints + state, Argb(kWhite))
-            .Setup(kSection, ShadowColors + state, Argb({}));
+            .Setup(kSection, ShadowColours + state, Argb({}));
     }
     const Rect& thumbnail = layout::saves::kThumbnail;
     const auto caption = [&](Item item, int y, int height) {

@@ -35,16 +35,16 @@ Canvas Frame() {
 
 Look Link(const std::string& label, bool checked = false) {
     return [=](Canvas& canvas, State state) {
-        Color color = IsDisabled(state) ? kMist.Faded(0.35)
-                      : IsLit(state)    ? kAmber
-                                        : Mix(kMist, kCream, 0.45);
+        Colour colour = IsDisabled(state) ? kMist.Faded(0.35)
+                        : IsLit(state)    ? kAmber
+                                          : Mix(kMist, kCream, 0.45);
         if (checked || state == State::Pressed) {
             canvas.Fill(Rim(canvas, 2, 10), IsLit(state) ? kCream : kAmber);
-            color = kNight;
+            colour = kNight;
         } else if (state == State::Focused || state == State::DisabledFocused) {
             canvas.Fill(Rim(canvas, 2, 10), kIndigo.Faded(0.8));
         }
-        canvas.Text(label, Middle(canvas), {.size = 14, .color = color});
+        canvas.Text(label, Middle(canvas), {.size = 14, .colour = colour});
     };
 }
 
@@ -58,13 +58,13 @@ Canvas Twinkle(int size) {
 // In the order of NamePlate.
 std::vector<Canvas> NamePlates() {
     std::vector<Canvas> plates;
-    for (const auto& [name, color] :
+    for (const auto& [name, colour] :
          {std::pair{"Nell", kGlass}, {"Wick", kAmber}, {"? ? ?", kAmber}, {"Logbook", kPeach}}) {
         Canvas& plate = plates.emplace_back(kNamePlate.Width(), kNamePlate.Height());
         const Shape pill = Rim(plate, 1, kNamePlate.Height() / 2.0 - 1);
-        plate.Fill(pill, Paint::Down(0, plate.height(), {Mix(color, kWhite, 0.4), color}));
+        plate.Fill(pill, Paint::Down(0, plate.height(), {Mix(colour, kWhite, 0.4), colour}));
         plate.Stroke(pill, kNight, 2);
-        plate.Text(name, Middle(plate), {.size = 20, .color = kNight, .bold = true});
+        plate.Text(name, Middle(plate), {.size = 20, .colour = kNight, .bold = true});
     }
     return plates;
 }

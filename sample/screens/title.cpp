@@ -16,15 +16,15 @@ Look MenuEntry(const std::string& label) {
     return [=](Canvas& canvas, State state) {
         const double middle = Middle(canvas).y;
         if (IsLit(state)) {
-            const Color band = state == State::Pressed ? kAmber.Faded(0.5) : kNight.Faded(0.75);
+            const Colour band = state == State::Pressed ? kAmber.Faded(0.5) : kNight.Faded(0.75);
             canvas.Fill(Rim(canvas, 1, middle - 1),
                         Paint::Across(0, canvas.width(), {band, band, band.Faded(0)}));
         }
         canvas.Fill(Shape::Sparkle(20, middle, IsLit(state) ? 10 : 4), kAmber);
-        for (const auto& [drop, color] :
+        for (const auto& [drop, colour] :
              {std::pair{1.0, kNight}, std::pair{0.0, IsLit(state) ? kAmber : kCream}}) {
             canvas.Text(label, {40 + drop, middle + drop},
-                        {.size = 25, .color = color, .align = Align::Left});
+                        {.size = 25, .colour = colour, .align = Align::Left});
         }
     };
 }

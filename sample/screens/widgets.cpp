@@ -8,9 +8,9 @@ namespace velmira::sample {
 namespace {
 
 struct Scheme {
-    Color fill;
-    Color edge;
-    Color label;
+    Colour fill;
+    Colour edge;
+    Colour label;
 };
 
 Scheme SchemeOf(State state) {
@@ -30,7 +30,7 @@ void PaintPill(Canvas& canvas, const Scheme& scheme, const std::string& label) {
                 Paint::Down(0, canvas.height(), {Mix(scheme.fill, kWhite, 0.08), scheme.fill}));
     canvas.Stroke(pill, scheme.edge, 1.4);
     canvas.Text(label, Middle(canvas),
-                {.size = std::min(21.0, canvas.height() * 0.54), .color = scheme.label});
+                {.size = std::min(21.0, canvas.height() * 0.54), .colour = scheme.label});
 }
 
 }  // namespace
@@ -88,9 +88,10 @@ Look PictureCard(const Canvas& picture, const std::string& caption) {
             layout::Area(kMargin, kMargin, width, width * picture.height() / picture.width());
         canvas.Fill(Rim(canvas, 1, 10), scheme.fill);
         canvas.Stroke(Rim(canvas, 1, 10), scheme.edge, IsLit(state) ? 2 : 1.2);
-        canvas.Text(IsDisabled(state) ? "Not found yet" : caption,
-                    {Middle(canvas).x, (window.bottom + canvas.height()) / 2.0 - 1},
-                    {.size = 6 + width / 19.0, .color = scheme.label, .italic = IsDisabled(state)});
+        canvas.Text(
+            IsDisabled(state) ? "Not found yet" : caption,
+            {Middle(canvas).x, (window.bottom + canvas.height()) / 2.0 - 1},
+            {.size = 6 + width / 19.0, .colour = scheme.label, .italic = IsDisabled(state)});
         const auto inside = canvas.Inside(BoxAround(window, 6));
         if (IsDisabled(state)) {
             canvas.Wash(Mix(kInk, kNight, 0.4));
@@ -114,7 +115,7 @@ void PaintCard(Canvas& canvas, const Rect& area, double opacity) {
     canvas.Fill(BoxAround(inner, 16), Paint::Down(area.top, area.bottom,
                                                   {Mix(kNight, kIndigo, 0.2).Faded(opacity),
                                                    Mix(kNight, kInk, 0.5).Faded(opacity)}));
-    const Color gilt = kAmber.Faded(0.85);
+    const Colour gilt = kAmber.Faded(0.85);
     canvas.Stroke(BoxAround(inner, 16),
                   Paint::Across(area.left, area.right, {gilt, kRose.Faded(0.6), gilt}), 1.5);
 }

@@ -95,8 +95,8 @@ Pcm NorthWind() {
         "G2 D3 Bb3 D4 | D2 D3 A3 F4 | G2 E3 Bb3 D4 | A2 E3 A3 C#4";
     Score score(112, 3);
     for (const int bar : {0, 8, 16}) {
-        score.Pluck(bar, {Pizzicato, 0.27, -0.3}, kChords, "121312131232");
-        score.Pluck(bar, {Harp, 0.35}, kChords, "0....0");
+        score.Pluck(bar, {Pizzicato, 0.2, -0.3, 1}, kChords, "121312131232");
+        score.Pluck(bar, {Pizzicato, 0.5}, kChords, "0....0");
         score.Hold(bar, kBass, kChords, "1");
     }
     score.Melody(8, {Flute, 0.4, 0.2, -1}, kTune);

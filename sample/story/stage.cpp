@@ -22,7 +22,7 @@ constexpr Point kNellBesideWick{70, 44};
 constexpr Point kWickHovering{430, 60};
 constexpr int kAmbienceSlot = 0;
 constexpr int kFaceChangeTime = 120;
-constexpr Color kNarration = Mix(kCream, kMist, 0.2);
+constexpr Colour kNarration = Mix(kCream, kMist, 0.2);
 
 Params Lines(std::string_view text) {
     const auto lines = Split(text, '\n');
@@ -131,13 +131,13 @@ void Stage::ReadJapanese(std::string_view text) {
     mScript.Add(Command::MESTXKINSOKU, false).Add(Command::MESTXDOWN, false);
 }
 
-void Stage::Message(NamePlate plate, Color color, const std::string& voice, Params items) {
+void Stage::Message(NamePlate plate, Colour colour, const std::string& voice, Params items) {
     const auto byte = [](double channel) { return std::lround(channel * 255); };
     // A loaded game resumes here with the window closed and the backlog not recording.
     mScript.LoadPoint(mLoadPoints++)
         .OpenWindow()
         .Add(Command::MESNAME, plate)
-        .Add(Command::MESFTCOLOR, 0, byte(color.red), byte(color.green), byte(color.blue));
+        .Add(Command::MESFTCOLOR, 0, byte(colour.red), byte(colour.green), byte(colour.blue));
     // MESVPLAY marks its number as read at once, so the text needs one of its own, or skipping
     // would never stop at it.
     if (!voice.empty()) mScript.Add(Command::MESVPLAY, mScript.NextMessageNumber(), voice);

@@ -86,7 +86,7 @@ public:
     // One paragraph, indented and broken into lines by the engine.
     void ReadJapanese(std::string_view text);
     // Shows texts and codes behind a load point of their own.
-    void Message(NamePlate plate, Color color, const std::string& voice, authoring::Params items);
+    void Message(NamePlate plate, Colour colour, const std::string& voice, authoring::Params items);
 
     // Both leave the number of the answer in the variable Answer.
     void Ask(std::string_view question, const std::array<const char*, 2>& answers);

@@ -137,7 +137,7 @@ void ShowMovie(Stage& s) {
 }
 
 void ShowLettering(Stage& s) {
-    constexpr int kShadowColor = 1;
+    constexpr int kShadowColour = 1;
     constexpr int kWaitingCursor = 2;
     constexpr int kArrow = 0;
     s.Show({.backdrop = picture::kShore, .wick = Resolute});
@@ -145,7 +145,7 @@ void ShowLettering(Stage& s) {
         .Add(Command::MESFTSIZE, 40)
         .Add(Command::MESFTBLOD, true)
         .Add(Command::MESFTSHADOW, true)
-        .Add(Command::MESFTCOLOR, kShadowColor, 185, 80, 47);
+        .Add(Command::MESFTCOLOR, kShadowColour, 185, 80, 47);
     s.Message(NamePlate::Wick, kAmber, "", {"I CAN BE ENORMOUS!", OutCode::ClickWait});
     s.script()
         .Add(Command::MESFTSIZE, layout::window::kLetterSize)

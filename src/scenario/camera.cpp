@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/trace.h"
 #include "resources/spline.h"
+#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 namespace {
@@ -56,9 +57,8 @@ void Project(Quad& quad, const CMatrix& projection, const CMatrix* facing) {
             quad.corners = {};
             return;
         }
-        corner = {Truncate<int16_t>(point.x / distance + (kCentreX + 0.5f)),
-                  Truncate<int16_t>(point.y / distance + (kCentreY + 0.5f)),
-                  Truncate<int16_t>(distance)};
+        corner = SaturatedCorner(point.x / distance + (kCentreX + 0.5f),
+                                 point.y / distance + (kCentreY + 0.5f), distance);
     }
 }
 

@@ -83,14 +83,16 @@ void RasterAction::DrawRaster(const ActionDrawRequest& request, const ActionStat
 
 std::optional<float> RasterAction::Swell(bool playing) const {
     if ((playing ? mSetup.fadeIn : mSetup.fadeOut) <= 0) return std::nullopt;
-    return playing ? ShareOf(mFadeInElapsed, mSetup.fadeIn)
-                   : 1 - ShareOf(mFadeOutElapsed, mSetup.fadeOut);
+    const float swell = playing ? ShareOf(mFadeInElapsed, mSetup.fadeIn)
+                                : 1 - ShareOf(mFadeOutElapsed, mSetup.fadeOut);
+    return std::clamp(swell, 0.0f, 1.0f);
 }
 
 std::vector<MeshPoint> RasterAction::MakeMesh(const ActionDrawRequest& request, float swell) const {
     const float amplitude = mSetup.amplitude * swell;
     const float angleStep = (2 - swell) * kFullTurn * (1.0f / kPoints);
-    const float firstAngle = (1 - ShareOf(mPhase, mSetup.wavePeriod)) * kFullTurn;
+    const int phase = WrappingMod(mPhase, mSetup.wavePeriod);
+    const float firstAngle = (1 - ShareOf(phase, mSetup.wavePeriod)) * kFullTurn;
     std::array<double, kPoints> wave;
     for (int i = 0; i < kPoints; ++i) {
         wave[i] = Truncate(amplitude * std::sin(std::fmod(i * angleStep + firstAngle, kFullTurn)));

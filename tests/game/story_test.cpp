@@ -114,6 +114,32 @@ TEST_F(Story, QuickLoadReturnsToTheLastLoadPoint) {
     EXPECT_EQ(Variable(7), 0);
 }
 
+TEST_F(Story, TheTitleHasItsMusicAfterAQuickLoadedStoryEnds) {
+    PutSound("BGM/M01");
+    Play(Script().LoadPoint(0).OpenWindow().Say("text").End());
+    Click(Button::QuickSave);
+    Click(Button::QuickLoad);
+    AwaitClickWait();
+    Click(kOffControls);
+    AwaitScreen<CDIBTitleScreen>();
+    EXPECT_TRUE(host().Music().CheckPlaying("M01"));
+}
+
+TEST_F(Story, AQuickLoadInTheFrameOfAChoiceLosesNoVariables) {
+    Play(Script()
+             .LoadPoint(0)
+             .Set(7, 42)
+             .OpenWindow()
+             .Say("text")
+             .Add(SELITEM, 0, "ITEMS", 1, 2, 3, 4, 5, "", 0, 50, 50, 1, 0, 0, 0, 0, 0)
+             .Add(SELECT, 10, "", 1, 0));
+    Click(Button::QuickSave);
+    Click(Point{751, 453});
+    Press(Key::Ctrl);
+    AwaitScreen<CDIBSelectScreen>();
+    EXPECT_EQ(Variable(7), 42);
+}
+
 TEST_F(Story, TheFirstSlotOfTheSaveScreenIsTheQuickSave) {
     PutSprite("ROOM", {{{800, 600}, 0x406080}});
     Play(Script().Add(LYIMAGE, 0, "ROOM").Add(OVERLAP, 0, 0).LoadPoint(0).OpenWindow().Say("text"));

@@ -90,9 +90,10 @@ void CDIBMesWnd::OnClickQLOADBTN() {
         return;
     }
     const FadeTimes fades = Setup().leaveFades;
-    ReplaceScreens<CDIBSnrScreen>(host(),
-                                  FadeThroughBlack(fades.out, fades.in, StopMusic(fades.in)),
-                                  ScenarioStart{.load = true, .slot = kQuickSaveSlot});
+    ReplaceScreens<CDIBSnrScreen>(
+        host(), FadeThroughBlack(fades.out, fades.in, StopMusic(fades.in)),
+        ScenarioStart{
+            .load = true, .slot = kQuickSaveSlot, .music = CDIBTitleScreen::Setup().music});
 }
 
 void CDIBMesWnd::UpdateEnableQLoadBtn() {

@@ -25,13 +25,18 @@ void InputLatch::ReleaseAll() {
 InputSample InputLatch::Sample() {
     const InputSample before = mState;
     const auto changed = [&](Key key) { return mState.down[key] != before.down[key]; };
+    bool anyPressed = false;
     const auto mustWait = [&](const Event& event) {
         if (!event.key) return changed(Key::LeftButton) || changed(Key::RightButton);
         if (event.down == mState.down[*event.key]) return false;
-        if (changed(*event.key)) return true;
-        return IsMouseButton(*event.key) && event.down && mState.pointer != before.pointer;
+        if (!event.down) return anyPressed;
+        return changed(*event.key) ||
+               (IsMouseButton(*event.key) && mState.pointer != before.pointer);
     };
-    while (!mEvents.empty() && !mustWait(mEvents.front())) ApplyOldest();
+    while (!mEvents.empty() && !mustWait(mEvents.front())) {
+        anyPressed |= mEvents.front().down;
+        ApplyOldest();
+    }
     return mState;
 }
 

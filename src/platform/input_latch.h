@@ -8,8 +8,8 @@
 namespace velmira {
 
 // Turns key and pointer events into samples, for a game that looks only once a frame. Events are
-// held back where one sample would hide them: a release waits until its press has been sampled, and
-// a button press waits until the pointer has been sampled at the place of the press.
+// held back where one sample would hide them: a release waits until the presses before it have been
+// sampled, and a button press until the pointer has been sampled at the place of the press.
 class InputLatch : public DesktopInput {
 public:
     void SetKey(Key key, bool down);

@@ -46,6 +46,18 @@ TEST(InputLatchTest, AClickInPassingIsSampledAsArrivalPressAndReleaseAtItsPlace)
     EXPECT_EQ(latch.Sample().pointer, (Point{700, 500}));
 }
 
+TEST(InputLatchTest, AQuickChordIsSampledWholeWhicheverKeyIsLetGoFirst) {
+    InputLatch latch;
+    latch.SetKey(Key::LeftAlt, true);
+    latch.Sample();
+    latch.SetKey(Key::Enter, true);
+    latch.SetKey(Key::LeftAlt, false);
+    latch.SetKey(Key::Enter, false);
+
+    const InputSample sample = latch.Sample();
+    EXPECT_TRUE(sample.down[Key::LeftAlt] && sample.down[Key::Enter]);
+}
+
 TEST(InputLatchTest, DiscardingDropsFinishedPressesAndKeepsHeldKeys) {
     InputLatch latch;
     Tap(latch, Key::LeftButton);

@@ -10,7 +10,9 @@
 namespace velmira {
 namespace {
 
-constexpr int kTerminationCheckInterval = 100;
+// The box polls, because SDL's blocking wait sends wake-ups to a window that may be gone by then,
+// which X11 treats as fatal.
+constexpr uint32_t kPollInterval = 20;
 
 Point CentreOver(SDL_Window* owner, Size size) {
     if (!owner) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
@@ -122,13 +124,16 @@ std::optional<bool> SdlDialogs::Run(std::string_view caption, MessageBox box) {
     DialogWindow dialog(*window, box);
     dialog.Draw();
     while (!box.answer() && !IsTerminationRequested()) {
-        SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, kTerminationCheckInterval)) continue;
-        do {
-            if (dialog.Owns(event)) dialog.Handle(event);
+        SDL_Delay(kPollInterval);
+        bool touched = false;
+        for (SDL_Event event; !box.answer() && SDL_PollEvent(&event);) {
+            if (dialog.Owns(event)) {
+                dialog.Handle(event);
+                touched = true;
+            }
             mEvents.HandleBehindDialog(event);
-        } while (!box.answer() && SDL_PollEvent(&event));
-        dialog.Draw();
+        }
+        if (touched) dialog.Draw();
     }
 
     SDL_HideWindow(window.get());

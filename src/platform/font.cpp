@@ -98,7 +98,7 @@ public:
     }
 
     // Valid until the next call.
-    const Glyph& GetGlyph(uint16_t code, GlyphEdges edges) {
+    const GlyphBitmap& GetGlyph(uint16_t code, GlyphEdges edges) {
         if (const auto known = mGlyphs.find({code, edges}); known != mGlyphs.end()) {
             return known->second;
         }
@@ -106,12 +106,12 @@ public:
             mGlyphs.clear();
             mCachedInk = 0;
         }
-        const GlyphCell cell{{Advance(code), mHeight},
-                             mAscent,
-                             mStyle.weight >= kLightestBold,
-                             mStyle.italic,
-                             mAngle};
-        const Glyph& glyph = mGlyphs[{code, edges}] = mpFace->Render(code, cell, edges);
+        const GlyphShape cell{{Advance(code), mHeight},
+                              mAscent,
+                              mStyle.weight >= kLightestBold,
+                              mStyle.italic,
+                              mAngle};
+        const GlyphBitmap& glyph = mGlyphs[{code, edges}] = mpFace->Render(code, cell, edges);
         mCachedInk += glyph.ink.size();
         return glyph;
     }
@@ -124,7 +124,7 @@ private:
     double mCosine;
     double mSine;
     FontStyle mStyle;
-    std::map<std::pair<uint16_t, GlyphEdges>, Glyph> mGlyphs;
+    std::map<std::pair<uint16_t, GlyphEdges>, GlyphBitmap> mGlyphs;
     size_t mCachedInk = 0;
 };
 
@@ -203,7 +203,7 @@ void Font::Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, con
         distance = SaturatingAdd(distance, typeface.Advance(code));
         if (IsBlank(code) || Intersect(typeface.Reach(pen, pen), clip).IsEmpty()) continue;
 
-        const Glyph& glyph = typeface.GetGlyph(code, edges);
+        const GlyphBitmap& glyph = typeface.GetGlyph(code, edges);
         auto next = glyph.ink.begin();
         ForEachPixel(glyph.box, [&](Point offset) {
             const int ink = *next++;

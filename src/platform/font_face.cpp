@@ -120,7 +120,7 @@ void FitInto(FT_Outline& outline, const FT_BBox& room) {
                          shift(box.yMin, box.yMax, room.yMin, room.yMax));
 }
 
-void Shape(FT_GlyphSlotRec& slot, const GlyphCell& cell, GlyphEdges edges) {
+void Shape(FT_GlyphSlotRec& slot, const GlyphShape& cell, GlyphEdges edges) {
     FT_Outline& outline = slot.outline;
     const FT_BBox room{0, (cell.ascent - cell.size.height) * kPixel, cell.size.width * kPixel,
                        cell.ascent * kPixel};
@@ -144,11 +144,11 @@ void Shape(FT_GlyphSlotRec& slot, const GlyphCell& cell, GlyphEdges edges) {
     Transform(outline, cosine, -sine, sine, cosine);
 }
 
-Glyph ReadBitmap(const FT_GlyphSlotRec& slot) {
+GlyphBitmap ReadBitmap(const FT_GlyphSlotRec& slot) {
     const FT_Bitmap& bitmap = slot.bitmap;
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
-    Glyph glyph{
+    GlyphBitmap glyph{
         {slot.bitmap_left, -slot.bitmap_top, slot.bitmap_left + width, -slot.bitmap_top + height}};
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = bitmap.buffer + ptrdiff_t{y} * bitmap.pitch;
@@ -183,7 +183,7 @@ double FontFace::AscentShare() const {
     return static_cast<double>(mFace->ascender) / (mFace->ascender - mFace->descender);
 }
 
-Glyph FontFace::Render(uint16_t code, const GlyphCell& cell, GlyphEdges edges) {
+GlyphBitmap FontFace::Render(uint16_t code, const GlyphShape& cell, GlyphEdges edges) {
     const bool hard = edges == GlyphEdges::Hard;
     const FT_Int32 flags = FT_LOAD_NO_BITMAP | (hard ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT);
     if (!mFace || FT_Set_Pixel_Sizes(mFace, 0, static_cast<FT_UInt>(cell.size.height)) != 0 ||

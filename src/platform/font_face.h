@@ -12,7 +12,7 @@ struct FT_FaceRec_;
 namespace velmira {
 
 // What a glyph is drawn into. Sizes are pixels and the angle is radians, anticlockwise.
-struct GlyphCell {
+struct GlyphShape {
     Size size;
     int ascent = 0;
     bool bold = false;
@@ -20,7 +20,7 @@ struct GlyphCell {
     double angle = 0;
 };
 
-struct Glyph {
+struct GlyphBitmap {
     // Relative to the pen, which sits on the baseline.
     Rect box;
     // Row by row, 0 to Font::kFullInk.
@@ -40,7 +40,7 @@ public:
     // The part of a cell's height that lies above the baseline.
     double AscentShare() const;
     // A code page 932 character, centred in its cell and squeezed where it would stick out.
-    Glyph Render(uint16_t code, const GlyphCell& cell, GlyphEdges edges);
+    GlyphBitmap Render(uint16_t code, const GlyphShape& cell, GlyphEdges edges);
 
 private:
     FT_LibraryRec_* mLibrary = nullptr;

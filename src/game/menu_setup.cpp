@@ -28,9 +28,10 @@ void Place(std::span<ControlSetup> controls, std::initializer_list<Placement> pl
     }
 }
 
-void ReadColors(SetupFile& file, int firstItem, SaveLoadSetup::StateColors& colors) {
+void ReadColours(SetupFile& file, int firstItem, SaveLoadSetup::StateColours& colours) {
     int item = firstItem;
-    for (auto& [alpha, red, green, blue] : colors) file.Read({{item++, {alpha, red, green, blue}}});
+    for (auto& [alpha, red, green, blue] : colours)
+        file.Read({{item++, {alpha, red, green, blue}}});
 }
 
 std::vector<SetupField> FieldsOf(SaveLoadSetup::Caption& caption) {
@@ -184,7 +185,7 @@ void OptionSetup::Read(CFileJoin& scenarios) {
     }
 }
 
-Pixel SaveLoadSetup::Color::Packed() const {
+Pixel SaveLoadSetup::Colour::Packed() const {
     Pixel packed = 0;
     for (int channel : {alpha, red, green, blue}) {
         packed = (packed << 8) + static_cast<Pixel>(channel);
@@ -206,11 +207,11 @@ SaveLoadSetup::SaveLoadSetup() {
     }
 
     // clang-format off
-    textColors = {{{255, 0, 0, 0}, {255, 255, 0, 0}, {255, 255, 255, 255},
+    textColours = {{{255, 0, 0, 0}, {255, 255, 0, 0}, {255, 255, 255, 255},
                    {128, 0, 0, 0}, {128, 255, 0, 0}}};
     thumbnailTints = {{{255, 128, 128, 128}, {255, 255, 128, 128}, {255, 255, 255, 255},
                        {128, 128, 128, 128}, {128, 128, 0, 0}}};
-    shadowColors = {{{255, 0, 0, 0}, {255, 0, 0, 0}, {255, 0, 0, 0},
+    shadowColours = {{{255, 0, 0, 0}, {255, 0, 0, 0}, {255, 0, 0, 0},
                      {128, 0, 0, 0}, {128, 0, 0, 0}}};
     // clang-format on
 
@@ -238,9 +239,9 @@ void SaveLoadSetup::Read(CFileJoin& scenarios) {
         {243, FieldsOf(time)},
     });
     file.ReadControls(controls, {10, 50, 100, 150});
-    ReadColors(file, 220, textColors);
-    ReadColors(file, 225, thumbnailTints);
-    ReadColors(file, 230, shadowColors);
+    ReadColours(file, 220, textColours);
+    ReadColours(file, 225, thumbnailTints);
+    ReadColours(file, 230, shadowColours);
 }
 
 ExtrasSetup::ExtrasSetup() {

@@ -85,7 +85,7 @@ struct SaveLoadSetup {
     static constexpr int kMaxPages = 5;
     static constexpr int kMaxSlotsPerPage = 20;
 
-    struct Color {
+    struct Colour {
         int alpha;
         int red;
         int green;
@@ -93,7 +93,7 @@ struct SaveLoadSetup {
 
         Pixel Packed() const;
     };
-    using StateColors = std::array<Color, kCtrlStates>;
+    using StateColours = std::array<Colour, kCtrlStates>;
 
     // One of the texts on a slot button.
     struct Caption {
@@ -116,9 +116,9 @@ struct SaveLoadSetup {
     FadeTimes loadFades;
     int pages = kMaxPages;
     int slotsPerPage = 14;
-    StateColors textColors;
-    StateColors thumbnailTints;
-    StateColors shadowColors;  // All zero is no shadow.
+    StateColours textColours;
+    StateColours thumbnailTints;
+    StateColours shadowColours;  // All zero is no shadow.
     Caption number;
     Caption subtitle;
     Caption time;

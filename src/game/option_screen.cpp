@@ -152,13 +152,8 @@ Configuration CDIBOptionScreen::Edited(int id) const {
 }
 
 void CDIBOptionScreen::Apply(const Configuration& wanted) {
-    Configuration& config = host().SaveData().Config();
-    const Configuration old = std::exchange(config, wanted);
-    if (wanted.fullScreen != old.fullScreen) {
-        host().SwitchDisplayMode(wanted.fullScreen);
-        // The display may refuse.
-        config.fullScreen = host().IsFullScreen();
-    }
+    const Configuration old = std::exchange(host().SaveData().Config(), wanted);
+    if (wanted.fullScreen != old.fullScreen) host().SwitchDisplayMode(wanted.fullScreen);
     Adjust(host().Music(), old.musicOn, wanted.musicOn, old.musicVolume, wanted.musicVolume);
     Adjust(host().Effects(), old.effectsOn, wanted.effectsOn, old.effectVolume,
            wanted.effectVolume);

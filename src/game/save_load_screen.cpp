@@ -38,16 +38,16 @@ public:
 
 private:
     void Write(const SaveLoadSetup::Caption& caption, std::string_view text) const {
-        const auto write = [&](Point pos, Pixel color) {
-            mButton.SetCaption(caption.font, static_cast<CtrlState>(mState), pos, color, text,
+        const auto write = [&](Point pos, Pixel colour) {
+            mButton.SetCaption(caption.font, static_cast<CtrlState>(mState), pos, colour, text,
                                false);
         };
-        if (const Pixel shadow = mSetup.shadowColors[mState].Packed(); shadow != 0) {
+        if (const Pixel shadow = mSetup.shadowColours[mState].Packed(); shadow != 0) {
             write({SaturatingAdd(caption.pos.x, caption.shadowOffset.x),
                    SaturatingAdd(caption.pos.y, caption.shadowOffset.y)},
                   shadow);
         }
-        write(caption.pos, mSetup.textColors[mState].Packed());
+        write(caption.pos, mSetup.textColours[mState].Packed());
     }
 
     void Show(const CDIBImage& thumbnail) const {

@@ -37,7 +37,7 @@ bool CDIBBaseCtrl::Initialize(const ControlRecord& record) {
     mShow = record.show;
     mEnable = record.enable;
     mPos = record.pos;
-    mColor = record.color;
+    mColour = record.colour;
     mEnterSound = record.enterSound;
     mCursorSound = record.cursorSound;
     mCancelType = record.cancelType;
@@ -64,7 +64,7 @@ void CDIBBaseCtrl::Save(ByteWriter& out) const {
     for (bool flag : {mFocus, mShow, mEnable}) out.Bool(flag);
     out.I32(mPos.x);
     out.I32(mPos.y);
-    out.U32(mColor);
+    out.U32(mColour);
     out.Bool(mEnterSound);
     out.Bool(mCursorSound);
     out.I32(static_cast<int>(mJumps.size()));
@@ -87,7 +87,7 @@ void CDIBBaseCtrl::Load(ByteReader& in) {
     mHitNo = in.I32();
     for (bool* flag : {&mFocus, &mShow, &mEnable}) *flag = in.Bool();
     mPos = {in.I32(), in.I32()};
-    mColor = in.U32();
+    mColour = in.U32();
     mEnterSound = in.Bool();
     mCursorSound = in.Bool();
     const uint32_t rows = in.U32();
@@ -182,8 +182,8 @@ void CDIBBaseCtrl::SetPos(Point pos) {
     mChanged = true;
 }
 
-void CDIBBaseCtrl::SetColor(uint32_t color) {
-    mColor = color;
+void CDIBBaseCtrl::SetColor(uint32_t colour) {
+    mColour = colour;
     mChanged = true;
 }
 
@@ -196,7 +196,7 @@ Host& CDIBBaseCtrl::host() const {
 }
 
 Quad CDIBBaseCtrl::PlaceElement(const CDIBSprite* sprite, int element, Point pos) const {
-    return sprite ? sprite->SetVertex(element, pos.x, pos.y, mColor) : mQuad;
+    return sprite ? sprite->SetVertex(element, pos.x, pos.y, mColour) : mQuad;
 }
 
 }  // namespace velmira

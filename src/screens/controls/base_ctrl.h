@@ -61,7 +61,7 @@ public:
     void SetShow(bool show);
     virtual void SetEnable(bool enable);
     void SetPos(Point pos);
-    void SetColor(uint32_t color);
+    void SetColor(uint32_t colour);
     void SetEnterSE(bool on) { mEnterSound = on; }
     void SetOncurSE(bool on) { mCursorSound = on; }
     void SetInputEnable(bool on) { mInputEnable = on; }
@@ -129,7 +129,7 @@ private:
     int mHitNo = 0;
     int mLastInputType = 0;
     Point mPos{};
-    uint32_t mColor = 0;
+    uint32_t mColour = 0;
     bool mChanged = false;
     bool mFocus = false;
     bool mShow = false;

@@ -99,7 +99,7 @@ void CDIBButtonCtrl::ResCaption() {
     SetChanged();
 }
 
-void CDIBButtonCtrl::SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t color,
+void CDIBButtonCtrl::SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t colour,
                                 std::string_view text, bool antialias) {
     TRACE_CALL();
     if (!mCaption) return;
@@ -109,9 +109,9 @@ void CDIBButtonCtrl::SetCaption(const FontStyle& font, CtrlState state, Point po
 
     mCaption->BeginDrawString(font);
     if (antialias) {
-        mCaption->DrawString(x, y, color, text);
+        mCaption->DrawString(x, y, colour, text);
     } else {
-        mCaption->DrawString2(x, y, color, text);
+        mCaption->DrawString2(x, y, colour, text);
     }
     mCaption->EndDrawString();
     SetChanged();

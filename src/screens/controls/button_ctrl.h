@@ -27,7 +27,7 @@ public:
     // Wipes out what SetCaption drew.
     void ResCaption();
     // Both draw into one state's picture, relative to its top-left corner.
-    void SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t color,
+    void SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t colour,
                     std::string_view text, bool antialias);
     void SetCaption(CtrlState state, const CDIBImage& image, const Quad& quad);
 

@@ -66,7 +66,7 @@ struct ControlRecord {
     bool show = true;
     bool enable = true;
     Point pos{};
-    uint32_t color = 0xFFFFFFFF;
+    uint32_t colour = 0xFFFFFFFF;
     bool enterSound = true;
     bool cursorSound = true;
     std::vector<JumpRow> jumps{kNoJumps};  // Alternatives, tried in order.

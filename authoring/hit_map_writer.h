@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "base/bytes.h"
 #include "base/geometry.h"
@@ -23,7 +22,7 @@ public:
     Bytes Write(RowOrder order = RowOrder::BottomUp) const;
 
 private:
-    std::vector<uint8_t> mValues;
+    Bytes mValues;
 };
 
 }  // namespace velmira::authoring

@@ -22,9 +22,7 @@ constexpr int kConversion = SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP
 constexpr size_t kSparePixels = 16;
 
 void Check(bool done, const char* what) {
-    if (!done) {
-        throw std::runtime_error(std::string("MPEG writer: can't ") + what);
-    }
+    if (!done) throw std::runtime_error(std::string("MPEG writer: can't ") + what);
 }
 
 struct Track {
@@ -46,12 +44,10 @@ public:
         mpFormat->pb = mpIo.get();
         mpFormat->max_delay = kMuxDelayMicroseconds;
         OpenPictures();
-        if (!movie.sound.samples.empty()) {
-            OpenSound();
-        }
+        if (!movie.sound.samples.empty()) OpenSound();
     }
 
-    std::vector<uint8_t> Encode() {
+    Bytes Encode() {
         Check(avformat_write_header(mpFormat.get(), nullptr) >= 0, "start the stream");
         const Pcm& sound = mMovie.sound;
         for (int frame = 0; frame < mMovie.frameCount; ++frame) {
@@ -60,9 +56,7 @@ public:
         }
         AddSoundUpTo(sound.Frames());
         Send(mPictures, nullptr);
-        if (mSound.codec) {
-            Send(mSound, nullptr);
-        }
+        if (mSound.codec) Send(mSound, nullptr);
         Check(av_write_trailer(mpFormat.get()) >= 0, "end the stream");
         avio_flush(mpIo.get());
         return std::move(mFile);
@@ -72,7 +66,7 @@ private:
     // Newer versions of the library pass the bytes as const.
     template <typename Byte>
     static int Append(void* file, Byte* bytes, int size) {
-        auto& out = *static_cast<std::vector<uint8_t>*>(file);
+        auto& out = *static_cast<Bytes*>(file);
         out.insert(out.end(), bytes, bytes + size);
         return size;
     }
@@ -150,7 +144,7 @@ private:
                                              size_t{1} * frame->nb_samples * sound.channels)) {
                 const float value = at < sound.samples.size() ? sound.samples[at++] : 0;
                 sample =
-                    static_cast<int16_t>(std::lround(std::clamp(value, -1.F, 1.F) * INT16_MAX));
+                    static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * INT16_MAX));
             }
             frame->pts = static_cast<int64_t>(mSoundFrames);
             Send(mSound, frame);
@@ -169,7 +163,7 @@ private:
 
     const Movie& mMovie;
     std::vector<uint32_t> mPixels;
-    std::vector<uint8_t> mFile;
+    Bytes mFile;
     size_t mSoundFrames = 0;
     FfmpegPtr<AVIOContext> mpIo;
     FfmpegPtr<AVFormatContext> mpFormat;
@@ -181,7 +175,7 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> WriteMpeg(const Movie& movie) {
+Bytes WriteMpeg(const Movie& movie) {
     Check(movie.size.width > 0 && movie.size.height > 0 && movie.frameCount > 0 && movie.paint,
           "make a movie without pictures");
     return MpegEncoder(movie).Encode();

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <vector>
 
 #include "authoring/pcm.h"
+#include "base/bytes.h"
 #include "base/geometry.h"
 
 namespace velmira::authoring {
@@ -25,6 +25,6 @@ struct Movie {
 };
 
 // Returns an MPEG-1 system stream. Throws std::runtime_error for what the format can't hold.
-std::vector<uint8_t> WriteMpeg(const Movie& movie);
+Bytes WriteMpeg(const Movie& movie);
 
 }  // namespace velmira::authoring

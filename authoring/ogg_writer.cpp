@@ -45,7 +45,7 @@ public:
         Encode(frames);
     }
 
-    std::vector<uint8_t> Finish() {
+    Bytes Finish() {
         Encode(0);
         WritePages(ogg_stream_flush);
         return std::move(mFile);
@@ -57,9 +57,7 @@ private:
         vorbis_comment_init(&comment);
         ogg_packet headers[3];
         vorbis_analysis_headerout(&mState, &comment, &headers[0], &headers[1], &headers[2]);
-        for (ogg_packet& header : headers) {
-            ogg_stream_packetin(&mStream, &header);
-        }
+        for (ogg_packet& header : headers) ogg_stream_packetin(&mStream, &header);
         vorbis_comment_clear(&comment);
         // The sound has to start on a page of its own.
         WritePages(ogg_stream_flush);
@@ -90,12 +88,12 @@ private:
     vorbis_dsp_state mState;
     vorbis_block mBlock;
     ogg_stream_state mStream;
-    std::vector<uint8_t> mFile;
+    Bytes mFile;
 };
 
 }  // namespace
 
-std::vector<uint8_t> WriteOgg(const Pcm& sound, float quality) {
+Bytes WriteOgg(const Pcm& sound, float quality) {
     VorbisEncoder encoder(sound, quality);
     for (size_t frame = 0; frame < sound.Frames(); frame += kBlockFrames) {
         encoder.Add(&sound.samples[frame * sound.channels],

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "authoring/pcm.h"
+#include "base/bytes.h"
 
 namespace velmira::authoring {
 
 // Returns an Ogg Vorbis file of exactly the sound's length; the same sound gives the same bytes.
 // `quality` runs from -0.1 to 1. Throws std::runtime_error for a format that Vorbis can't hold.
-std::vector<uint8_t> WriteOgg(const Pcm& sound, float quality = 0.4F);
+Bytes WriteOgg(const Pcm& sound, float quality = 0.4f);
 
 }  // namespace velmira::authoring

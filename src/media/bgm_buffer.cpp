@@ -25,14 +25,12 @@ CBGMBuffer::~CBGMBuffer() = default;
 bool CBGMBuffer::Initialize(CDSound* device, CFileJoin& source, bool smallVolume) {
     TRACE_CALL();
     Release();
-    mpSource = &source;
+    mSource = &source;
     mSmallVolume = smallVolume;
     mLoop = true;
     mMute = false;
     mVolume = mDuckedVolume = kMaxVolume;
-    if (device) {
-        mpStream = std::make_unique<SoundStream>(*device, kMusicRules);
-    }
+    if (device) mpStream = std::make_unique<SoundStream>(*device, kMusicRules);
     return true;
 }
 
@@ -48,9 +46,7 @@ void CBGMBuffer::Release() {
 
 bool CBGMBuffer::Read(std::string_view name) {
     TRACE_CALL();
-    if (!mpStream) {
-        return false;
-    }
+    if (!mpStream) return false;
     // The caller may have passed the player's own name.
     std::string wanted(name);
     mpStream->StreamClose();
@@ -60,10 +56,8 @@ bool CBGMBuffer::Read(std::string_view name) {
     std::optional<CachedFile> cached = std::exchange(mCached, std::nullopt);
     std::optional<Bytes> image = cached && CmpFName(wanted, cached->name)
                                      ? std::move(cached->bytes)
-                                     : mpSource->ReadMember(wanted);
-    if (!image || !mpStream->Open(std::make_unique<MemoryStream>(std::move(*image)))) {
-        return false;
-    }
+                                     : mSource->ReadMember(wanted);
+    if (!image || !mpStream->Open(std::make_unique<MemoryStream>(std::move(*image)))) return false;
     mName = std::move(wanted);
     return true;
 }
@@ -71,7 +65,7 @@ bool CBGMBuffer::Read(std::string_view name) {
 bool CBGMBuffer::Cache(std::string_view name) {
     TRACE_CALL();
     mCached.reset();
-    if (std::optional<Bytes> image = mpStream ? mpSource->ReadMember(name) : std::nullopt) {
+    if (std::optional<Bytes> image = mpStream ? mSource->ReadMember(name) : std::nullopt) {
         mCached = {std::string(name), std::move(*image)};
     }
     return mCached.has_value();
@@ -79,9 +73,7 @@ bool CBGMBuffer::Cache(std::string_view name) {
 
 bool CBGMBuffer::Play(int fadeIn, bool loop) {
     TRACE_CALL();
-    if (!mpStream || !mpStream->Prime(loop)) {
-        return false;
-    }
+    if (!mpStream || !mpStream->Prime(loop)) return false;
     mFade.Start(FadeMode::In, fadeIn);
     mPlaying = true;
     mLoop = loop;
@@ -95,9 +87,7 @@ bool CBGMBuffer::Play(int fadeIn, bool loop) {
 
 void CBGMBuffer::Stop(int fadeOut) {
     TRACE_CALL();
-    if (!mPlaying) {
-        return;
-    }
+    if (!mPlaying) return;
     if (fadeOut > 0 && !mPause.IsPaused()) {
         mFade.Start(FadeMode::Out, fadeOut);
         return;
@@ -112,16 +102,10 @@ void CBGMBuffer::Move(int step) {
         mFade.Cancel();
         return;
     }
-    if (mPause.IsPaused()) {
-        return;
-    }
+    if (mPause.IsPaused()) return;
     mPlaying = mpStream->IsSounding();
-    if (mSmallVolume) {
-        MoveDucking(step);
-    }
-    if (mFade.Step(step, [this] { UpdateVolume(); })) {
-        Stop(0);
-    }
+    if (mSmallVolume) MoveDucking(step);
+    if (mFade.Step(step, [this] { UpdateVolume(); })) Stop(0);
 }
 
 void CBGMBuffer::MoveDucking(int step) {
@@ -139,9 +123,7 @@ int CBGMBuffer::DuckedVolume() const {
 
 void CBGMBuffer::SetPause(bool pause) {
     TRACE_CALL();
-    if (!mpStream || !mpStream->HasBuffer() || !mPause.Request(pause)) {
-        return;
-    }
+    if (!mpStream || !mpStream->HasBuffer() || !mPause.Request(pause)) return;
     if (pause) {
         mpStream->Pause();
     } else if (mpStream->Recover() && mPlaying) {
@@ -162,9 +144,7 @@ void CBGMBuffer::SetMute(bool mute) {
 }
 
 void CBGMBuffer::UpdateVolume() {
-    if (mPlaying) {
-        mpStream->SetVolume(GetPureVolume());
-    }
+    if (mPlaying) mpStream->SetVolume(GetPureVolume());
 }
 
 int CBGMBuffer::GetPureVolume() const {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "base/bytes.h"
 #include "media/fade.h"
 #include "media/pause_counter.h"
 #include "media/volume.h"
@@ -60,14 +59,14 @@ public:
 private:
     struct CachedFile {
         std::string name;
-        std::vector<uint8_t> bytes;
+        Bytes bytes;
     };
 
     void UpdateVolume();
     int DuckedVolume() const;
     void MoveDucking(int step);
 
-    CFileJoin* mpSource = nullptr;
+    CFileJoin* mSource = nullptr;
     std::unique_ptr<SoundStream> mpStream;
     std::string mName;
     std::optional<CachedFile> mCached;

@@ -14,9 +14,7 @@ size_t RandomAccessStream::Read(std::span<uint8_t> out) {
 }
 
 bool RandomAccessStream::SetPointer(int64_t position) {
-    if (position < 0 || position > Size()) {
-        return false;
-    }
+    if (position < 0 || position > Size()) return false;
     mPosition = position;
     return true;
 }

@@ -15,23 +15,17 @@ void VolumeFade::Start(FadeMode mode, int durationMs) {
 }
 
 int VolumeFade::Scale(int volume) const {
-    if (mMode == FadeMode::None) {
-        return volume;
-    }
+    if (mMode == FadeMode::None) return volume;
     const auto faded = static_cast<int>(int64_t{volume} * mElapsed / mDuration);
     return mMode == FadeMode::In ? faded : volume - faded;
 }
 
 void VolumeFade::TakeFinishRequest() {
-    if (std::exchange(mFinishRequested, false)) {
-        mElapsed = mDuration;
-    }
+    if (std::exchange(mFinishRequested, false)) mElapsed = mDuration;
 }
 
 bool VolumeFade::Advance(int stepMs) {
-    if (mElapsed >= mDuration) {
-        return std::exchange(mMode, FadeMode::None) == FadeMode::Out;
-    }
+    if (mElapsed >= mDuration) return std::exchange(mMode, FadeMode::None) == FadeMode::Out;
     mElapsed = std::clamp(SaturatingAdd(mElapsed, stepMs), 0, mDuration);
     return false;
 }

@@ -21,9 +21,7 @@ public:
     template <typename Apply>
     bool Step(int stepMs, Apply apply) {
         TakeFinishRequest();
-        if (mMode == FadeMode::None) {
-            return false;
-        }
+        if (mMode == FadeMode::None) return false;
         apply();
         return Advance(stepMs);
     }

@@ -18,9 +18,7 @@ constexpr int kMaxFrameWaitMs = 100;
 constexpr int kPausedFrameMs = 30;
 
 std::optional<FileWindow> OpenMovie(CFileJoin& data, std::string_view name) {
-    if (std::optional<FileWindow> member = data.OpenWindow(name)) {
-        return member;
-    }
+    if (std::optional<FileWindow> member = data.OpenWindow(name)) return member;
     const std::optional<Path> path = CaseBlindFolder(".").Find(name);
     return path ? FileWindow::Open(*path) : std::nullopt;
 }
@@ -34,9 +32,9 @@ CVideoPlayer::~CVideoPlayer() = default;
 bool CVideoPlayer::Initialize(Clock& clock, CFileJoin& data, CDSound* device) {
     TRACE_CALL();
     Cleanup();
-    mpClock = &clock;
-    mpData = &data;
-    mpDevice = device;
+    mClock = &clock;
+    mData = &data;
+    mDevice = device;
     mpEndFrame = std::make_unique<CDIBImage>();
     return mpEndFrame->Create(kScreenWidth, kScreenHeight);
 }
@@ -45,10 +43,8 @@ bool CVideoPlayer::Play(std::string_view name, bool grab) {
     TRACE_CALL();
     Cleanup();
     mGrab = grab;
-    std::optional<FileWindow> file = OpenMovie(*mpData, name);
-    if (!file || !Setup(std::make_unique<CFileJoinStream>(std::move(*file)))) {
-        return false;
-    }
+    std::optional<FileWindow> file = OpenMovie(*mData, name);
+    if (!file || !Setup(std::make_unique<CFileJoinStream>(std::move(*file)))) return false;
     mpEndFrame->FillFull(0);
     mpDecoder->SetVolume(AttenuationOf(mVolume));
     mpDecoder->Run();
@@ -60,32 +56,26 @@ bool CVideoPlayer::Play(std::string_view name, bool grab) {
 bool CVideoPlayer::Setup(std::unique_ptr<ByteStream> stream) {
     TRACE_CALL();
     mpRenderer = std::make_unique<CGrabD3DRenderer>();
-    mpDecoder = MovieDecoder::Open(std::move(stream), *mpRenderer, *mpClock,
-                                   mpDevice ? &mpDevice->GetMixer() : nullptr);
+    mpDecoder = MovieDecoder::Open(std::move(stream), *mpRenderer, *mClock,
+                                   mDevice ? &mDevice->GetMixer() : nullptr);
     return mpDecoder != nullptr;
 }
 
 void CVideoPlayer::Move(int) {
     TRACE_CALL();
     const MovieState state = mPlaying ? mpDecoder->Poll() : MovieState::Running;
-    if (state == MovieState::Aborted) {
-        Stop();
-    }
+    if (state == MovieState::Aborted) Stop();
     // A movie that broke off is over too, or its screen would wait for ever.
     mFinished |= state != MovieState::Running;
 }
 
 void CVideoPlayer::Draw(Surface& window) {
     TRACE_CALL();
-    if (!mPlaying) {
-        return;
-    }
+    if (!mPlaying) return;
     if (mPause.IsPaused()) {
-        mpClock->Sleep(kPausedFrameMs);
+        mClock->Sleep(kPausedFrameMs);
     } else {
-        if (!mpRenderer->HasNewFrame()) {
-            mpDecoder->WaitForFrame(kMaxFrameWaitMs);
-        }
+        if (!mpRenderer->HasNewFrame()) mpDecoder->WaitForFrame(kMaxFrameWaitMs);
         mpRenderer->CopyFrame();
     }
     window.Present(mpRenderer->Picture(), std::span(&kScreenRect, 1));
@@ -111,9 +101,7 @@ void CVideoPlayer::Cleanup() {
 
 void CVideoPlayer::SetPause(bool pause) {
     TRACE_CALL();
-    if (!mPlaying || !mPause.Request(pause)) {
-        return;
-    }
+    if (!mPlaying || !mPause.Request(pause)) return;
     if (pause) {
         UpdateEndFrame();
         mpDecoder->Pause();
@@ -125,16 +113,12 @@ void CVideoPlayer::SetPause(bool pause) {
 void CVideoPlayer::SetVolume(int volume) {
     TRACE_CALL();
     mVolume = volume;
-    if (mpDecoder) {
-        mpDecoder->SetVolume(AttenuationOf(volume));
-    }
+    if (mpDecoder) mpDecoder->SetVolume(AttenuationOf(volume));
 }
 
 void CVideoPlayer::UpdateEndFrame() {
     TRACE_CALL();
-    if (mGrab) {
-        mpRenderer->Blt(*mpEndFrame);
-    }
+    if (mGrab) mpRenderer->Blt(*mpEndFrame);
 }
 
 }  // namespace velmira

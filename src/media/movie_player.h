@@ -50,9 +50,9 @@ private:
     bool Setup(std::unique_ptr<ByteStream> stream);
     void UpdateEndFrame();
 
-    Clock* mpClock = nullptr;
-    CFileJoin* mpData = nullptr;
-    CDSound* mpDevice = nullptr;
+    Clock* mClock = nullptr;
+    CFileJoin* mData = nullptr;
+    CDSound* mDevice = nullptr;
     std::unique_ptr<CDIBImage> mpEndFrame;
     std::unique_ptr<CGrabD3DRenderer> mpRenderer;
     std::unique_ptr<MovieDecoder> mpDecoder;

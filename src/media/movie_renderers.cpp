@@ -24,9 +24,7 @@ void FrameHolder::DoRenderSample(MovieFrame& frame) {
 }
 
 void FrameHolder::CopyNewFrame(CDIBImage& target) {
-    if (!std::exchange(mNewFrame, false) || mHeld.size != target.View().size) {
-        return;
-    }
+    if (!std::exchange(mNewFrame, false) || mHeld.size != target.View().size) return;
     for (int y = 0; y < target.Height(); ++y) {
         std::ranges::copy(mHeld.Row(y), target.Row(y).begin());
     }

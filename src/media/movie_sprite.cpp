@@ -20,8 +20,8 @@ std::unique_ptr<CDIBMovie> CDIBMovie::Make(Clock& clock, CFileJoin& data, std::s
 bool CDIBMovie::Initialize(Clock& clock, CFileJoin& data) {
     TRACE_CALL();
     Release();
-    mpClock = &clock;
-    mpData = &data;
+    mClock = &clock;
+    mData = &data;
     return true;
 }
 
@@ -40,10 +40,8 @@ void CDIBMovie::Cleanup() {
 bool CDIBMovie::Read(std::string_view name) {
     TRACE_CALL();
     Cleanup();
-    std::optional<Bytes> image = mpData->ReadMember(name);
-    if (!image || !Setup(std::move(*image))) {
-        return false;
-    }
+    std::optional<Bytes> image = mData->ReadMember(name);
+    if (!image || !Setup(std::move(*image))) return false;
     SetName(name);
     mpRenderer->CopyFrame();
     mpDecoder->Run();
@@ -57,34 +55,27 @@ bool CDIBMovie::Setup(Bytes image) {
     TRACE_CALL();
     mpRenderer = std::make_unique<CGrabRenderer>(*this);
     mpDecoder = MovieDecoder::Open(std::make_unique<MemoryStream>(std::move(image)), *mpRenderer,
-                                   *mpClock, nullptr);
+                                   *mClock, nullptr);
     return mpDecoder != nullptr;
 }
 
 void CDIBMovie::Move(int) {
     TRACE_CALL();
-    if (!mpDecoder || mMoved) {
-        return;
-    }
+    if (!mpDecoder || mMoved) return;
     const MovieState state = mpDecoder->Poll();
     if (state == MovieState::Complete) {
         OnComplete();
     } else if (state == MovieState::Aborted) {
         Stop();
     }
-    if (mPlaying && !mPause.IsPaused()) {
-        mpRenderer->CopyFrame();
-    }
+    if (mPlaying && !mPause.IsPaused()) mpRenderer->CopyFrame();
     mMoved = true;
 }
 
 void CDIBMovie::OnComplete() {
-    if (mLoopsDone < mLoopCount) {
-        ++mLoopsDone;
-        mpDecoder->Rewind();
-    } else if (mLoopCount < 0) {
-        mpDecoder->Rewind();
-    }
+    if (mLoopsLeft == 0) return;
+    if (mLoopsLeft > 0) --mLoopsLeft;
+    mpDecoder->Rewind();
 }
 
 void CDIBMovie::Stop() {
@@ -98,8 +89,11 @@ void CDIBMovie::Stop() {
 
 void CDIBMovie::SetPause(bool pause) {
     TRACE_CALL();
-    if (mPlaying && mPause.Request(pause)) {
-        pause ? mpDecoder->Pause() : mpDecoder->Run();
+    if (!mPlaying || !mPause.Request(pause)) return;
+    if (pause) {
+        mpDecoder->Pause();
+    } else {
+        mpDecoder->Run();
     }
 }
 
@@ -114,8 +108,7 @@ void CDIBMovie::SetRate(float rate) {
 void CDIBMovie::SetLoop(int count) {
     TRACE_CALL();
     if (mpDecoder) {
-        mLoopCount = count;
-        mLoopsDone = 0;
+        mLoopsLeft = count;
         mpDecoder->Rewind();
         mpDecoder->Run();
     }

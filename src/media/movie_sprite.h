@@ -46,12 +46,12 @@ public:
     void SetLoop(int count);
 
 private:
-    bool Setup(std::vector<uint8_t> image);
+    bool Setup(Bytes image);
     void Cleanup();
     void OnComplete();
 
-    Clock* mpClock = nullptr;
-    CFileJoin* mpData = nullptr;
+    Clock* mClock = nullptr;
+    CFileJoin* mData = nullptr;
     std::unique_ptr<CGrabRenderer> mpRenderer;
     std::unique_ptr<MovieDecoder> mpDecoder;
 
@@ -59,8 +59,8 @@ private:
     bool mPlaying = false;
     PauseCounter mPause;
     float mRate = 0;
-    int mLoopCount = 0;
-    int mLoopsDone = 0;
+    // Negative for a movie that repeats for ever.
+    int mLoopsLeft = 0;
 };
 
 }  // namespace velmira

@@ -55,9 +55,7 @@ bool StartsWithCapturePattern(ByteStream& bytes) {
 }  // namespace
 
 std::unique_ptr<OggSource> OggSource::Open(std::unique_ptr<ByteStream> bytes) {
-    if (!StartsWithCapturePattern(*bytes)) {
-        return nullptr;
-    }
+    if (!StartsWithCapturePattern(*bytes)) return nullptr;
     std::unique_ptr<OggSource> source(new OggSource(std::move(bytes)));
     if (ov_open_callbacks(source->mpBytes.get(), source->mpDecoder.get(), nullptr, 0,
                           {OggCallbackRead, OggCallbackSeek, OggCallbackClose, OggCallbackFell})) {
@@ -103,9 +101,7 @@ OggSource::Decoded OggSource::Decode(std::span<int16_t> out, bool loop) {
 // Only a hole in the data can be read past. After any other error the library may be left half set
 // up, and would crash if it were asked again.
 long OggSource::ReadSome(std::span<int16_t> out) {
-    if (mBroken) {
-        return OV_EFAULT;
-    }
+    if (mBroken) return OV_EFAULT;
     const long bytes =
         ov_read(mpDecoder.get(), reinterpret_cast<char*>(out.data()),
                 Saturate<int>(out.size_bytes()), kBigEndian, sizeof(int16_t), kSigned, nullptr);

@@ -9,9 +9,7 @@ public:
     bool Request(bool pause) {
         mCount += pause ? 1 : -1;
         const bool decides = pause ? mCount <= 1 : mCount <= 0;
-        if (!decides || mPaused == pause) {
-            return false;
-        }
+        if (!decides || mPaused == pause) return false;
         mPaused = pause;
         return true;
     }

@@ -28,9 +28,7 @@ struct Sound {
 // Memory grows with what is really there, since a damaged file can claim any length.
 Sound DecodeWhole(Bytes image) {
     const auto source = OggSource::Open(std::make_unique<MemoryStream>(std::move(image)));
-    if (!source || source->Frames() > kMaxSamples / source->Format().channels) {
-        return {};
-    }
+    if (!source || source->Frames() > kMaxSamples / source->Format().channels) return {};
     Sound sound{source->Format()};
     const auto length = static_cast<size_t>(source->Frames() * sound.format.channels);
     OggSource::Decoded decoded;
@@ -46,13 +44,11 @@ Sound DecodeWhole(Bytes image) {
 
 }  // namespace
 
-CSEBuffer::~CSEBuffer() = default;
-
 bool CSEBuffer::Initialize(CDSound* device, CFileJoin& source) {
     TRACE_CALL();
     Release();
-    mpDevice = device;
-    mpSource = &source;
+    mDevice = device;
+    mSource = &source;
     mMute = false;
     mVolume = kMaxVolume;
     return true;
@@ -76,10 +72,8 @@ CSEBuffer::Slot* CSEBuffer::FindSlot(int handle) {
 int CSEBuffer::Read(std::string_view name) {
     TRACE_CALL();
     const auto slot = std::ranges::find_if(mSlots, [](const Slot& each) { return !each.buffer; });
-    CachedSound* sound = mpDevice && slot != mSlots.end() ? FindOrDecode(name) : nullptr;
-    if (!sound) {
-        return 0;
-    }
+    CachedSound* sound = mDevice && slot != mSlots.end() ? FindOrDecode(name) : nullptr;
+    if (!sound) return 0;
     ++sound->references;
     *slot = {.buffer = sound->master->Duplicate(), .sound = sound, .volume = mVolume};
     return static_cast<int>(slot - mSlots.begin()) + 1;
@@ -88,18 +82,12 @@ int CSEBuffer::Read(std::string_view name) {
 CSEBuffer::CachedSound* CSEBuffer::FindOrDecode(std::string_view name) {
     CachedSound* unused = nullptr;
     for (CachedSound& sound : mCache) {
-        if (sound.master && EqualsIgnoreCase(sound.name, name)) {
-            return &sound;
-        }
-        if (!sound.master && !unused) {
-            unused = &sound;
-        }
+        if (sound.master && EqualsIgnoreCase(sound.name, name)) return &sound;
+        if (!sound.master && !unused) unused = &sound;
     }
-    std::optional<Bytes> image = unused ? mpSource->ReadMember(name) : std::nullopt;
+    std::optional<Bytes> image = unused ? mSource->ReadMember(name) : std::nullopt;
     std::unique_ptr<SoundBuffer> master = image ? OggDecode(std::move(*image)) : nullptr;
-    if (!master) {
-        return nullptr;
-    }
+    if (!master) return nullptr;
     *unused = {.name = std::string(name), .master = std::move(master)};
     return unused;
 }
@@ -107,8 +95,7 @@ CSEBuffer::CachedSound* CSEBuffer::FindOrDecode(std::string_view name) {
 std::unique_ptr<SoundBuffer> CSEBuffer::OggDecode(Bytes image) {
     TRACE_CALL();
     Sound sound = DecodeWhole(std::move(image));
-    return sound.whole ? mpDevice->MakeSoundBuffer(sound.format, std::move(sound.samples))
-                       : nullptr;
+    return sound.whole ? mDevice->MakeSoundBuffer(sound.format, std::move(sound.samples)) : nullptr;
 }
 
 bool CSEBuffer::OggDecodeForLost(Bytes image, SoundBuffer& buffer) {
@@ -122,9 +109,7 @@ bool CSEBuffer::OggDecodeForLost(Bytes image, SoundBuffer& buffer) {
 bool CSEBuffer::Play(int handle, int fadeIn, bool loop) {
     TRACE_CALL();
     Slot* slot = FindSlot(handle);
-    if (!slot) {
-        return false;
-    }
+    if (!slot) return false;
     slot->buffer->Stop();
     slot->buffer->SetPosition(0);
     slot->fade.Start(FadeMode::In, fadeIn);
@@ -135,27 +120,21 @@ bool CSEBuffer::Play(int handle, int fadeIn, bool loop) {
     ApplyVolume(*slot);
     // A sound that is asked for during a pause is never heard.
     slot->playingBeforePause = false;
-    if (!mPause.IsPaused()) {
-        slot->buffer->Play(loop);
-    }
+    if (!mPause.IsPaused()) slot->buffer->Play(loop);
     return true;
 }
 
 int CSEBuffer::PlayAutoFree(std::string_view name, int fadeIn) {
     TRACE_CALL();
     const int handle = Read(name);
-    if (Play(handle, fadeIn, false)) {
-        FindSlot(handle)->autoFree = true;
-    }
+    if (Play(handle, fadeIn, false)) FindSlot(handle)->autoFree = true;
     return handle;
 }
 
 void CSEBuffer::Stop(int handle, int fadeOut) {
     TRACE_CALL();
     Slot* slot = FindSlot(handle);
-    if (!slot) {
-        return;
-    }
+    if (!slot) return;
     slot->fade.Start(FadeMode::Out, fadeOut);
     if (slot->fade.Mode() == FadeMode::None) {
         slot->buffer->Stop();
@@ -173,36 +152,26 @@ void CSEBuffer::Free(int handle) {
 
 void CSEBuffer::Move(int step) {
     TRACE_CALL();
-    if (!mpDevice || mPause.IsPaused()) {
-        return;
-    }
-    for (int handle = 1; handle <= kSlotCount; ++handle) {
-        MoveSlot(handle, step);
-    }
+    if (!mDevice || mPause.IsPaused()) return;
+    for (int handle = 1; handle <= kSlotCount; ++handle) MoveSlot(handle, step);
     Purge(step);
 }
 
 void CSEBuffer::MoveSlot(int handle, int step) {
     Slot* slot = FindSlot(handle);
-    if (!slot) {
-        return;
-    }
+    if (!slot) return;
     if (!slot->buffer->Status().playing) {
         slot->playing = false;
         // Nobody must be left waiting for a fade that outlasts its sound.
         slot->fade = {};
-        if (slot->autoFree) {
-            Free(handle);
-        }
+        if (slot->autoFree) Free(handle);
         return;
     }
     const auto applyFade = [this, slot] {
         slot->volume = slot->fade.Scale(kMaxVolume);
         ApplyVolume(*slot);
     };
-    if (slot->fade.Step(step, applyFade)) {
-        Stop(handle, 0);
-    }
+    if (slot->fade.Step(step, applyFade)) Stop(handle, 0);
 }
 
 // Unused sounds go in batches, so that one which is played again soon isn't decoded twice.
@@ -213,17 +182,13 @@ void CSEBuffer::Purge(int step) {
     }
     mPurgeTimer = 0;
     for (CachedSound& sound : mCache) {
-        if (sound.references == 0) {
-            sound = {};
-        }
+        if (sound.references == 0) sound = {};
     }
 }
 
 void CSEBuffer::SetPause(bool pause) {
     TRACE_CALL();
-    if (!mPause.Request(pause)) {
-        return;
-    }
+    if (!mPause.Request(pause)) return;
     if (!pause) {
         Resume();
         return;
@@ -240,19 +205,15 @@ void CSEBuffer::Resume() {
     for (CachedSound& sound : mCache) {
         if (sound.master && sound.master->Status().lost) {
             sound.master->Restore();
-            if (std::optional<Bytes> image = mpSource->ReadMember(sound.name)) {
+            if (std::optional<Bytes> image = mSource->ReadMember(sound.name)) {
                 OggDecodeForLost(std::move(*image), *sound.master);
             }
         }
     }
     for (Slot& slot : mSlots) {
-        if (!slot.buffer) {
-            continue;
-        }
+        if (!slot.buffer) continue;
         slot.buffer->Restore();
-        if (slot.playingBeforePause && slot.playing) {
-            slot.buffer->Play(slot.loop);
-        }
+        if (slot.playingBeforePause && slot.playing) slot.buffer->Play(slot.loop);
     }
 }
 
@@ -270,9 +231,7 @@ void CSEBuffer::SetMute(bool mute) {
 
 void CSEBuffer::UpdateVolume() {
     for (const Slot& slot : mSlots) {
-        if (slot.buffer) {
-            ApplyVolume(slot);
-        }
+        if (slot.buffer) ApplyVolume(slot);
     }
 }
 
@@ -281,14 +240,12 @@ void CSEBuffer::ApplyVolume(const Slot& slot) const {
 }
 
 void CSEBuffer::FinishFade(int handle) {
-    if (Slot* slot = FindSlot(handle)) {
-        slot->fade.RequestFinish();
-    }
+    if (Slot* slot = FindSlot(handle)) slot->fade.RequestFinish();
 }
 
 bool CSEBuffer::IsPlay(int handle) const {
     const Slot* slot = FindSlot(handle);
-    return mpDevice && (handle <= 0 || (slot && slot->playing));
+    return mDevice && (handle <= 0 || (slot && slot->playing));
 }
 
 bool CSEBuffer::IsLooping(int handle) const {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "base/bytes.h"
 #include "media/fade.h"
 #include "media/pause_counter.h"
 #include "media/volume.h"
@@ -23,8 +22,6 @@ class CFileJoin;
 class CSEBuffer {
 public:
     static constexpr int kSlotCount = 256;
-
-    ~CSEBuffer();
 
     // `device` is null when the game has no sound.
     bool Initialize(CDSound* device, CFileJoin& source);
@@ -75,8 +72,8 @@ private:
     const Slot* FindSlot(int handle) const;
     Slot* FindSlot(int handle);
     CachedSound* FindOrDecode(std::string_view name);
-    std::unique_ptr<SoundBuffer> OggDecode(std::vector<uint8_t> image);
-    static bool OggDecodeForLost(std::vector<uint8_t> image, SoundBuffer& buffer);
+    std::unique_ptr<SoundBuffer> OggDecode(Bytes image);
+    static bool OggDecodeForLost(Bytes image, SoundBuffer& buffer);
 
     void MoveSlot(int handle, int step);
     void Purge(int step);
@@ -84,8 +81,8 @@ private:
     void ApplyVolume(const Slot& slot) const;
     void UpdateVolume();
 
-    CDSound* mpDevice = nullptr;
-    CFileJoin* mpSource = nullptr;
+    CDSound* mDevice = nullptr;
+    CFileJoin* mSource = nullptr;
     std::array<CachedSound, kCacheSize> mCache;
     std::array<Slot, kSlotCount> mSlots;
     bool mMute = false;

@@ -12,18 +12,16 @@ CDSound::~CDSound() {
 bool CDSound::Initialize(AudioOutput& output) {
     TRACE_CALL();
     Release();
-    if (!output.Start(mMixer)) {
-        return false;
-    }
-    mpOutput = &output;
+    if (!output.Start(mMixer)) return false;
+    mOutput = &output;
     return true;
 }
 
 void CDSound::Release() {
     TRACE_CALL();
-    if (mpOutput) {
-        mpOutput->Stop();
-        mpOutput = nullptr;
+    if (mOutput) {
+        mOutput->Stop();
+        mOutput = nullptr;
     }
 }
 

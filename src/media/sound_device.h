@@ -29,7 +29,7 @@ public:
 
 private:
     Mixer mMixer;
-    AudioOutput* mpOutput = nullptr;
+    AudioOutput* mOutput = nullptr;
 };
 
 }  // namespace velmira

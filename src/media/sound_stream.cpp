@@ -28,9 +28,7 @@ bool SoundStream::Open(std::unique_ptr<ByteStream> bytes) {
     TRACE_CALL();
     StreamClose();
     std::unique_ptr<OggSource> source = OggSource::Open(std::move(bytes));
-    if (!source) {
-        return false;
-    }
+    if (!source) return false;
     const std::scoped_lock lock(mMutex);
     if (mpBuffer && mpBuffer->Format() == source->Format()) {
         CDSound::SoundBufferFillZero(*mpBuffer);
@@ -56,18 +54,14 @@ bool SoundStream::MakeBuffer(SoundFormat format) {
 void SoundStream::StreamClose() {
     TRACE_CALL();
     const std::scoped_lock lock(mMutex);
-    if (mpBuffer) {
-        mpBuffer->Stop();
-    }
+    if (mpBuffer) mpBuffer->Stop();
     mpSource.reset();
 }
 
 bool SoundStream::Prime(bool loop) {
     TRACE_CALL();
     const std::scoped_lock lock(mMutex);
-    if (!mpSource) {
-        return false;
-    }
+    if (!mpSource) return false;
     mLoop = loop;
     mEnded = false;
     mFailures = 0;
@@ -90,9 +84,7 @@ void SoundStream::Pause() {
 
 bool SoundStream::Recover() {
     const std::scoped_lock lock(mMutex);
-    if (mpBuffer->Status().lost && mPlayingBeforePause && mpSource) {
-        FillFirstHalf();
-    }
+    if (mpBuffer->Status().lost && mPlayingBeforePause && mpSource) FillFirstHalf();
     mpBuffer->Restore();
     return mPlayingBeforePause;
 }
@@ -109,9 +101,7 @@ bool SoundStream::HasEnded() const {
 void SoundStream::FillFirstHalf() {
     mpBuffer->Restore();
     mpBuffer->SetPosition(0);
-    for (size_t quarter = 0; quarter < kQuartersAhead; ++quarter) {
-        OggDecode(quarter);
-    }
+    for (size_t quarter = 0; quarter < kQuartersAhead; ++quarter) OggDecode(quarter);
 }
 
 // Notices are taken under the lock and dropped when the buffer starts over, so one that was left by
@@ -128,17 +118,13 @@ void SoundStream::StreamThread() {
 
 void SoundStream::Refill(size_t quarterHeard) {
     const size_t quarter = (quarterHeard + kQuartersAhead) % kQuarters;
-    if (mEnded) {
-        ApplyEnding(quarter);
-    }
+    if (mEnded) ApplyEnding(quarter);
     OggDecode(quarter);
 }
 
 void SoundStream::ApplyEnding(size_t quarterToFill) {
     if (mRules.ending == Ending::WithBuffer) {
-        if (quarterToFill == 0 && mpBuffer->Status().looping) {
-            mpBuffer->Play(false);
-        }
+        if (quarterToFill == 0 && mpBuffer->Status().looping) mpBuffer->Play(false);
     } else if (++mNoticesSinceEnd >= int{kQuartersAhead}) {
         mpBuffer->Stop();
     }

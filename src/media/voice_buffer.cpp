@@ -32,12 +32,10 @@ CVoiceBuffer::~CVoiceBuffer() = default;
 bool CVoiceBuffer::Initialize(CDSound* device, CFileJoin& source) {
     TRACE_CALL();
     Release();
-    mpSource = &source;
+    mSource = &source;
     mMute = false;
     mVolume = kMaxVolume;
-    if (device) {
-        mpStream = std::make_unique<SoundStream>(*device, kVoiceRules);
-    }
+    if (device) mpStream = std::make_unique<SoundStream>(*device, kVoiceRules);
     return true;
 }
 
@@ -51,11 +49,9 @@ void CVoiceBuffer::Release() {
 
 bool CVoiceBuffer::Read(std::string_view name, bool inPlace) {
     TRACE_CALL();
-    if (!mpStream) {
-        return false;
-    }
+    if (!mpStream) return false;
     Stop(0);
-    std::unique_ptr<ByteStream> bytes = OpenVoice(*mpSource, name, inPlace);
+    std::unique_ptr<ByteStream> bytes = OpenVoice(*mSource, name, inPlace);
     const bool opened = bytes && mpStream->Open(std::move(bytes));
     mName = opened ? name : "";
     return opened;
@@ -63,9 +59,7 @@ bool CVoiceBuffer::Read(std::string_view name, bool inPlace) {
 
 bool CVoiceBuffer::Play(int fadeIn, bool loop) {
     TRACE_CALL();
-    if (!mpStream || !mpStream->Prime(loop)) {
-        return false;
-    }
+    if (!mpStream || !mpStream->Prime(loop)) return false;
     mFade.Start(FadeMode::In, fadeIn);
     mPlaying = true;
     mPause.Reset();
@@ -76,9 +70,7 @@ bool CVoiceBuffer::Play(int fadeIn, bool loop) {
 
 void CVoiceBuffer::Stop(int fadeOut) {
     TRACE_CALL();
-    if (!mpStream || !mpStream->HasBuffer()) {
-        return;
-    }
+    if (!mpStream || !mpStream->HasBuffer()) return;
     if (fadeOut > 0) {
         mFade.Start(FadeMode::Out, fadeOut);
         return;
@@ -90,29 +82,21 @@ void CVoiceBuffer::Stop(int fadeOut) {
 
 void CVoiceBuffer::Move(int step) {
     TRACE_CALL();
-    if (!mPlaying || mPause.IsPaused()) {
-        return;
-    }
+    if (!mPlaying || mPause.IsPaused()) return;
     mPlaying = mpStream->IsSounding();
-    if (mFade.Step(step, [this] { ChangeVoiceVol(); })) {
-        Stop(0);
-    }
+    if (mFade.Step(step, [this] { ChangeVoiceVol(); })) Stop(0);
 }
 
 void CVoiceBuffer::SetPause(bool pause) {
     TRACE_CALL();
-    if (!mpStream || !mpStream->HasBuffer() || !mPause.Request(pause)) {
-        return;
-    }
+    if (!mpStream || !mpStream->HasBuffer() || !mPause.Request(pause)) return;
     if (pause) {
         mpStream->Pause();
         return;
     }
     // A line that was nearly over is not taken up again.
     const bool ended = mpStream->HasEnded();
-    if (mpStream->Recover() && mPlaying && !ended) {
-        mpStream->Start();
-    }
+    if (mpStream->Recover() && mPlaying && !ended) mpStream->Start();
 }
 
 void CVoiceBuffer::SetVolume(int volume) {
@@ -128,9 +112,7 @@ void CVoiceBuffer::SetMute(bool mute) {
 }
 
 void CVoiceBuffer::ChangeVoiceVol() {
-    if (mPlaying) {
-        mpStream->SetVolume(GetPureVol());
-    }
+    if (mPlaying) mpStream->SetVolume(GetPureVol());
 }
 
 int CVoiceBuffer::GetPureVol() const {

@@ -45,7 +45,7 @@ public:
 private:
     void ChangeVoiceVol();
 
-    CFileJoin* mpSource = nullptr;
+    CFileJoin* mSource = nullptr;
     std::unique_ptr<SoundStream> mpStream;
     std::string mName;
 

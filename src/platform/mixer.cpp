@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kBlockSamples = 512 * kMixChannels;
 
 int16_t ToSample(float sum) {
-    const float rounded = sum + std::copysign(0.5F, sum);
+    const float rounded = sum + std::copysign(0.5f, sum);
     return static_cast<int16_t>(std::clamp<float>(rounded, INT16_MIN, INT16_MAX));
 }
 
@@ -23,10 +23,8 @@ void Mixer::Mix(std::span<int16_t> out) {
     const std::scoped_lock lock(mMutex);
     while (!out.empty()) {
         const std::span sum = std::span(block).first(std::min(out.size(), block.size()));
-        std::ranges::fill(sum, 0.0F);
-        for (SoundBuffer* buffer : mBuffers) {
-            buffer->AddTo(sum);
-        }
+        std::ranges::fill(sum, 0.0f);
+        for (SoundBuffer* buffer : mBuffers) buffer->AddTo(sum);
         std::ranges::transform(sum, out.begin(), ToSample);
         out = out.subspan(sum.size());
     }

@@ -32,9 +32,7 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(std::unique_ptr<ByteStream> str
     }
     movie->mpFeed = std::make_unique<MovieFeed>(*movie->mpStream, movie->mpSound.get());
     const std::optional<Size> size = movie->mpFeed->PictureSize();
-    if (!size || !renderer.CheckMediaType(*size)) {
-        return nullptr;
-    }
+    if (!size || !renderer.CheckMediaType(*size)) return nullptr;
     movie->mFrameSize = renderer.SetMediaType(*size);
     movie->mpFeed->Start(movie->mFrameSize, renderer);
     movie->Poll();
@@ -59,9 +57,7 @@ void MovieDecoder::Run() {
 void MovieDecoder::Pause() {
     AdvanceTime();
     mRunning = false;
-    if (mpSound) {
-        mpSound->Stop();
-    }
+    if (mpSound) mpSound->Stop();
 }
 
 void MovieDecoder::Rewind() {
@@ -73,25 +69,19 @@ void MovieDecoder::Rewind() {
     mpFeed->Start(mFrameSize, mRenderer);
     mTime = 0;
     Poll();
-    if (wasRunning) {
-        Run();
-    }
+    if (wasRunning) Run();
 }
 
 void MovieDecoder::SetRate(double rate) {
     if (rate > 0) {
         AdvanceTime();
         mRate = std::min(rate, kHighestRate);
-        if (mpSound) {
-            mpSound->SetSpeed(mRate);
-        }
+        if (mpSound) mpSound->SetSpeed(mRate);
     }
 }
 
 void MovieDecoder::SetVolume(int attenuation) {
-    if (mpSound) {
-        mpSound->SetVolume(attenuation);
-    }
+    if (mpSound) mpSound->SetVolume(attenuation);
 }
 
 MovieState MovieDecoder::Poll() {
@@ -103,17 +93,13 @@ MovieState MovieDecoder::Poll() {
 void MovieDecoder::WaitForFrame(int limitMs) {
     const double due = std::ceil((mpFeed->NextFrameTime() - mTime) / mRate);
     const double wait = due > 0 ? due - (mClock.Now() - mClockTime) : kOverdueWaitMs;
-    if (wait > 0) {
-        mClock.Sleep(static_cast<uint32_t>(std::min<double>(wait, limitMs)));
-    }
+    if (wait > 0) mClock.Sleep(static_cast<uint32_t>(std::min<double>(wait, limitMs)));
     Poll();
 }
 
 void MovieDecoder::AdvanceTime() {
     const uint32_t now = mClock.Now();
-    if (mRunning) {
-        mTime += (now - mClockTime) * mRate;
-    }
+    if (mRunning) mTime += (now - mClockTime) * mRate;
     mClockTime = now;
 }
 

@@ -21,9 +21,7 @@ bool SoundBuffer::Supports(SoundFormat format) {
 
 std::unique_ptr<SoundBuffer> SoundBuffer::Create(Mixer& mixer, SoundFormat format,
                                                  std::vector<int16_t> samples) {
-    if (!Supports(format) || std::ssize(samples) < format.channels) {
-        return nullptr;
-    }
+    if (!Supports(format) || std::ssize(samples) < format.channels) return nullptr;
     samples.resize(samples.size() - samples.size() % format.channels);
     return std::unique_ptr<SoundBuffer>(
         new SoundBuffer(mixer, format, std::make_shared<std::vector<int16_t>>(std::move(samples))));
@@ -68,9 +66,7 @@ void SoundBuffer::Play(bool loop) {
     const std::scoped_lock lock(mMixer.mMutex);
     mStatus.playing = true;
     mStatus.looping = loop;
-    if (!loop) {
-        mPosition %= mFrames;
-    }
+    if (!loop) mPosition %= mFrames;
 }
 
 void SoundBuffer::Stop() {
@@ -107,16 +103,9 @@ void SoundBuffer::SetLimit(uint64_t frame) {
 }
 
 void SoundBuffer::SetVolume(int attenuation) {
+    const double gain = std::pow(10.0, std::min(attenuation, 0) / kAttenuationPerDecade);
     const std::scoped_lock lock(mMixer.mMutex);
-    mAttenuation = std::clamp(attenuation, kSilentAttenuation, 0);
-    mGain = mAttenuation == kSilentAttenuation
-                ? 0.0F
-                : static_cast<float>(std::pow(10.0, mAttenuation / kAttenuationPerDecade));
-}
-
-int SoundBuffer::Volume() const {
-    const std::scoped_lock lock(mMixer.mMutex);
-    return mAttenuation;
+    mGain = attenuation <= kSilentAttenuation ? 0 : static_cast<float>(gain);
 }
 
 void SoundBuffer::SetSpeed(double speed) {
@@ -128,15 +117,13 @@ void SoundBuffer::SetSpeed(double speed) {
 void SoundBuffer::SetMarks(std::vector<size_t> marks, SoundListener& listener) {
     const std::scoped_lock lock(mMixer.mMutex);
     mMarks = std::move(marks);
-    mpListener = &listener;
+    mListener = &listener;
     mNoticeCount = 0;
 }
 
 std::optional<size_t> SoundBuffer::TakeNotice() {
     const std::scoped_lock lock(mMixer.mMutex);
-    if (mNoticeCount == 0) {
-        return std::nullopt;
-    }
+    if (mNoticeCount == 0) return std::nullopt;
     const size_t mark = mOldestNotice;
     mOldestNotice = (mark + 1) % mMarks.size();
     --mNoticeCount;
@@ -144,9 +131,7 @@ std::optional<size_t> SoundBuffer::TakeNotice() {
 }
 
 void SoundBuffer::AddTo(std::span<float> sum) {
-    if (!mStatus.playing || mStatus.lost) {
-        return;
-    }
+    if (!mStatus.playing || mStatus.lost) return;
     const uint64_t start = mPosition;
     const uint64_t end = mStatus.looping ? UINT64_MAX : mFrames;
     const bool stereo = mFormat.channels == kMixChannels;
@@ -171,9 +156,7 @@ void SoundBuffer::AddTo(std::span<float> sum) {
 // Silence lies before the first frame, and after the last unless the buffer loops.
 float SoundBuffer::SampleAt(int64_t frame, int channel) const {
     const auto index = static_cast<uint64_t>(frame);
-    if (frame < 0 || (index >= mFrames && !mStatus.looping)) {
-        return 0;
-    }
+    if (frame < 0 || (index >= mFrames && !mStatus.looping)) return 0;
     return (*mpSamples)[index % mFrames * mFormat.channels + channel];
 }
 
@@ -181,9 +164,7 @@ float SoundBuffer::SampleAt(int64_t frame, int channel) const {
 float SoundBuffer::Interpolate(int channel) const {
     const auto frame = static_cast<int64_t>(mPosition);
     const float b = SampleAt(frame, channel);
-    if (mFraction == 0) {
-        return b;
-    }
+    if (mFraction == 0) return b;
     const float a = SampleAt(frame - 1, channel);
     const float c = SampleAt(frame + 1, channel);
     const float d = SampleAt(frame + 2, channel);
@@ -194,14 +175,10 @@ float SoundBuffer::Interpolate(int channel) const {
 void SoundBuffer::NoticeMarks(uint64_t from, uint64_t to) {
     for (uint64_t lap = from - from % mFrames; lap < to && !mMarks.empty(); lap += mFrames) {
         for (size_t mark = 0; mark < mMarks.size(); ++mark) {
-            if (lap + mMarks[mark] < from || lap + mMarks[mark] >= to) {
-                continue;
-            }
-            if (mNoticeCount++ == 0) {
-                mOldestNotice = mark;
-            }
-            mpListener->mSignalled = true;
-            mpListener->mWake.notify_one();
+            if (lap + mMarks[mark] < from || lap + mMarks[mark] >= to) continue;
+            if (mNoticeCount++ == 0) mOldestNotice = mark;
+            mListener->mSignalled = true;
+            mListener->mWake.notify_one();
         }
     }
 }

@@ -67,7 +67,6 @@ public:
     void SetLimit(uint64_t frame);
 
     void SetVolume(int attenuation);
-    int Volume() const;
     void SetSpeed(double speed);
 
     // Playing one of the frames `marks` (ascending) leaves a notice and wakes the listener, which
@@ -99,11 +98,10 @@ private:
     // Both in units of 1 / kMixRate frames, so that no rounding error builds up.
     uint32_t mFraction = 0;
     uint32_t mStep;
-    int mAttenuation = 0;
     float mGain = 1;
 
     std::vector<size_t> mMarks;
-    SoundListener* mpListener = nullptr;
+    SoundListener* mListener = nullptr;
     size_t mOldestNotice = 0;
     size_t mNoticeCount = 0;
 };

@@ -133,7 +133,7 @@ TEST_F(MovieSprite, PausesAreCountedAndOnlyPositiveRatesCount) {
 
     mpMovie->SetRate(2);
     EXPECT_EQ(FrameAfter(kFrameMs), 3);
-    for (const float rate : {std::numeric_limits<float>::quiet_NaN(), -1.0F, 0.0F}) {
+    for (const float rate : {std::numeric_limits<float>::quiet_NaN(), -1.0f, 0.0f}) {
         mpMovie->SetRate(rate);
     }
     EXPECT_EQ(mpMovie->GetRate(), 0);
@@ -190,9 +190,7 @@ protected:
         int time = 0;
         for (int turns = 0; turns < 1000; ++turns) {
             const int elapsed = Turn();
-            if (mPlayer.IsFinished()) {
-                return time;
-            }
+            if (mPlayer.IsFinished()) return time;
             time += elapsed;
         }
         ADD_FAILURE() << "the movie doesn't end";
@@ -265,14 +263,10 @@ TEST_F(MoviePlayer, SoundThatFellBehindJumpsToThePicture) {
 TEST_F(MoviePlayer, APauseHoldsPictureAndSound) {
     mPlayer.SetVolume(255);
     ASSERT_TRUE(Play(Counter(25, authoring::Tone(500, 1))));
-    for (int turn = 0; turn < 4; ++turn) {
-        Turn();
-    }
+    for (int turn = 0; turn < 4; ++turn) Turn();
     mPlayer.SetPause(true);
     mHeard.clear();
-    for (int turn = 0; turn < 10; ++turn) {
-        EXPECT_GT(Turn(), 0);
-    }
+    for (int turn = 0; turn < 10; ++turn) EXPECT_GT(Turn(), 0);
     EXPECT_EQ(FrameOf(mScreen.image), 3);
     EXPECT_EQ(FrameOf(mPlayer.GetEndFrame()), 3);
     EXPECT_TRUE(IsSilent(mHeard));

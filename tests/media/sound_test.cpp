@@ -309,11 +309,9 @@ TEST_F(Voice, CarriesOnAfterAHoleWithoutRepeatingItself) {
 TEST_F(Voice, EndsWhenTheDecoderKeepsFailing) {
     std::minstd_rand random;
     Pcm noise{44100, 1, std::vector<float>(44100 * 5)};
-    std::ranges::generate(noise.samples, [&] { return random() % 2 ? 0.3F : -0.3F; });
+    std::ranges::generate(noise.samples, [&] { return random() % 2 ? 0.3f : -0.3f; });
     Bytes file = WriteOgg(noise, 1);
-    for (size_t at = 10000; at < file.size(); at += 10000) {
-        file[at] ^= 0xFF;
-    }
+    for (size_t at = 10000; at < file.size(); at += 10000) file[at] ^= 0xFF;
     Start(file, 0, true);
     EXPECT_EQ(TimeToStop(mVoice), 3000);
 }
@@ -337,9 +335,7 @@ TEST_F(Voice, CanBeChangedWhileItIsBeingRefilled) {
     Add("other.ogg", Tone(440, 5, 11025));
     {
         const std::jthread output([this](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                mAudio.Pull(100);
-            }
+            while (!stop.stop_requested()) mAudio.Pull(100);
         });
         for (int round = 0; round < 100; ++round) {
             ASSERT_TRUE(mVoice.Read(round % 3 ? "line" : "other", round % 2));
@@ -462,9 +458,7 @@ TEST_F(Effects, RefusesBadFilesBadHandlesAndTooManySlots) {
         EXPECT_FALSE(mEffects.Play(handle, 0, false));
         EXPECT_EQ(mEffects.IsPlay(handle), handle <= 0);
     }
-    for (int handle = 1; handle <= 256; ++handle) {
-        ASSERT_EQ(mEffects.Read("low"), handle);
-    }
+    for (int handle = 1; handle <= 256; ++handle) ASSERT_EQ(mEffects.Read("low"), handle);
     EXPECT_EQ(mEffects.Read("low"), 0);
 }
 

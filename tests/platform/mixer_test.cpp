@@ -33,9 +33,7 @@ protected:
     Samples MixLeft(size_t frames) {
         const Samples both = Mix(frames);
         Samples left;
-        for (size_t i = 0; i < both.size(); i += kMixChannels) {
-            left.push_back(both[i]);
-        }
+        for (size_t i = 0; i < both.size(); i += kMixChannels) left.push_back(both[i]);
         return left;
     }
 
@@ -92,10 +90,10 @@ TEST_F(MixerTest, MarksLeaveNoticesInTheOrderPlayed) {
     EXPECT_EQ(buffer->TakeNotice(), std::nullopt);
     Mix(1);
     EXPECT_TRUE(listener.Wait());
-    EXPECT_EQ(buffer->TakeNotice(), 0U);
+    EXPECT_EQ(buffer->TakeNotice(), 0u);
     Mix(12);
-    EXPECT_EQ(buffer->TakeNotice(), 1U);
-    EXPECT_EQ(buffer->TakeNotice(), 0U);
+    EXPECT_EQ(buffer->TakeNotice(), 1u);
+    EXPECT_EQ(buffer->TakeNotice(), 0u);
     buffer->SetPosition(0);
     EXPECT_EQ(buffer->TakeNotice(), std::nullopt);
 }

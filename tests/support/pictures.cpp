@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "authoring/sprite_writer.h"
-#include "platform/files.h"
 
 namespace velmira {
 
@@ -69,7 +68,7 @@ Rect PaintedBounds(const CDIBImage& image, Pixel background) {
     return bounds.IsEmpty() ? Rect{} : bounds;
 }
 
-void SavePng(PictureView picture, const std::filesystem::path& path) {
+void SavePng(PictureView picture, const Path& path) {
     std::vector<Pixel> opaque(picture.pixels.begin(), picture.pixels.end());
     for (Pixel& pixel : opaque) pixel |= kAlphaMask;
     if (!ReplaceFile(path, authoring::WritePng({opaque, picture.size}))) {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "graphics/image.h"
+#include "platform/files.h"
 
 namespace velmira {
 
@@ -29,6 +29,6 @@ testing::AssertionResult SamePixels(const CDIBImage& actual, const CDIBImage& ex
 Rect PaintedBounds(const CDIBImage& image, Pixel background = 0);
 
 // For looking at a picture as the window would show it, that is without its alpha.
-void SavePng(PictureView picture, const std::filesystem::path& path);
+void SavePng(PictureView picture, const Path& path);
 
 }  // namespace velmira

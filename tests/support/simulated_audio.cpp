@@ -26,22 +26,20 @@ double TwiceTheMean(double sum, Recording sound) {
 }  // namespace
 
 bool SimulatedAudio::Start(Mixer& mixer) {
-    mpMixer = mPresent ? &mixer : nullptr;
+    mMixer = mPresent ? &mixer : nullptr;
     return mPresent;
 }
 
 void SimulatedAudio::LoseBuffers() {
-    if (mpMixer) {
-        mpMixer->LoseBuffers();
-    }
+    if (mMixer) mMixer->LoseBuffers();
 }
 
 std::vector<int16_t> SimulatedAudio::Pull(int ms) {
     std::vector<int16_t> heard(SamplesIn(mPlayedMs + ms) - SamplesIn(mPlayedMs));
     mPlayedMs += ms;
-    for (size_t at = 0; mpMixer && at < heard.size(); at += kSamplesBetweenWaits) {
-        mpMixer->Mix({heard.data() + at, std::min(kSamplesBetweenWaits, heard.size() - at)});
-        mpMixer->WaitForListeners();
+    for (size_t at = 0; mMixer && at < heard.size(); at += kSamplesBetweenWaits) {
+        mMixer->Mix({heard.data() + at, std::min(kSamplesBetweenWaits, heard.size() - at)});
+        mMixer->WaitForListeners();
     }
     return heard;
 }
@@ -57,9 +55,7 @@ bool IsSilent(Recording sound) {
 
 double Amplitude(Recording sound) {
     double energy = 0;
-    for (size_t i = 0; i < sound.size(); i += kMixChannels) {
-        energy += sound[i] * sound[i];
-    }
+    for (size_t i = 0; i < sound.size(); i += kMixChannels) energy += sound[i] * sound[i];
     return std::sqrt(TwiceTheMean(energy, sound)) / kFullScale;
 }
 
@@ -85,9 +81,7 @@ double Pitch(Recording sound) {
             rises.push_back(i / kMixChannels);
         }
     }
-    if (rises.size() < 2) {
-        return 0;
-    }
+    if (rises.size() < 2) return 0;
     const auto periods = static_cast<double>(rises.size() - 1);
     return periods * kMixRate / static_cast<double>(rises.back() - rises.front());
 }

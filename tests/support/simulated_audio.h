@@ -13,19 +13,19 @@ namespace velmira {
 class SimulatedAudio final : public AudioOutput {
 public:
     bool Start(Mixer& mixer) override;
-    void Stop() override { mpMixer = nullptr; }
+    void Stop() override { mMixer = nullptr; }
 
     // Makes Start fail, as on a machine without a sound card.
     void Unplug() { mPresent = false; }
     // As when another application takes the device.
     void LoseBuffers();
-    bool IsStarted() const { return mpMixer != nullptr; }
+    bool IsStarted() const { return mMixer != nullptr; }
 
     // Plays on for `ms` and returns what was heard, as 44100 Hz stereo; silence when not started.
     std::vector<int16_t> Pull(int ms);
 
 private:
-    Mixer* mpMixer = nullptr;
+    Mixer* mMixer = nullptr;
     bool mPresent = true;
     int64_t mPlayedMs = 0;
 };

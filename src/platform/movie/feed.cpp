@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds kClockLookInterval{2};
 }  // namespace
 
 MovieFeed::MovieFeed(ByteStream& stream, SoundBuffer* sound)
-    : mStream(stream), mPictures(stream), mpSound(sound), mHasPicture(mPictures.Next()) {}
+    : mStream(stream), mPictures(stream), mSound(sound), mHasPicture(mPictures.Next()) {}
 
 MovieFeed::~MovieFeed() {
     if (mThread.joinable()) {
@@ -50,24 +50,18 @@ void MovieFeed::Start(Size frameSize, MovieRenderer& renderer) {
     mPictures.Convert(mFrameSize, mPool.emplace_back());
     renderer.DoRenderSample(mPool.back());
     mPictureCount = 1;
-    if (mpSound) {
-        OpenSound(mPictures.TimeStamp());
-    }
+    if (mSound) OpenSound(mPictures.TimeStamp());
     mThread = std::thread(&MovieFeed::Work, this);
 }
 
 void MovieFeed::OpenSound(std::optional<double> firstPictureStamp) {
-    mpSound->SetLimit(0);
-    mpSound->SetPosition(0);
-    mpSound->FillZero();
+    mSound->SetLimit(0);
+    mSound->SetPosition(0);
+    mSound->FillZero();
     mSoundEnded = !mSoundTrack.emplace(mStream).Next();
-    if (mSoundEnded || !firstPictureStamp || !mSoundTrack->TimeStamp()) {
-        return;
-    }
+    if (mSoundEnded || !firstPictureStamp || !mSoundTrack->TimeStamp()) return;
     const double offset = *mSoundTrack->TimeStamp() - *firstPictureStamp;
-    if (std::abs(offset) < kMaxTrackOffsetMs) {
-        mSoundFrames = std::llround(offset * kMixRate / 1000);
-    }
+    if (std::abs(offset) < kMaxTrackOffsetMs) mSoundFrames = std::llround(offset * kMixRate / 1000);
 }
 
 MovieState MovieFeed::Deliver(double time, MovieRenderer& renderer, Clock& clock) {
@@ -88,12 +82,8 @@ MovieState MovieFeed::Deliver(double time, MovieRenderer& renderer, Clock& clock
     }
     mDemand.notify_one();
 
-    if (!mPicturesEnded || !mReady.empty() || time < NextFrameTime()) {
-        return MovieState::Running;
-    }
-    if (mFailed) {
-        return MovieState::Aborted;
-    }
+    if (!mPicturesEnded || !mReady.empty() || time < NextFrameTime()) return MovieState::Running;
+    if (mFailed) return MovieState::Aborted;
     return mSoundEnded && time >= SoundTime() ? MovieState::Complete : MovieState::Running;
 }
 
@@ -125,9 +115,7 @@ void MovieFeed::Work() {
         } else {
             mDemand.wait(lock);
         }
-        if (HasCaughtUp()) {
-            mProgress.notify_one();
-        }
+        if (HasCaughtUp()) mProgress.notify_one();
     }
 }
 
@@ -137,23 +125,19 @@ bool MovieFeed::WantsSound() const {
 
 // Makes room first by dropping the pictures that a later one has overtaken.
 bool MovieFeed::WantsPicture() {
-    while (mReady.size() > 1 && mReady[1].time <= mTime) {
-        RecycleOldest();
-    }
+    while (mReady.size() > 1 && mReady[1].time <= mTime) RecycleOldest();
     return !mPicturesEnded && mReady.size() < kPicturesAhead;
 }
 
 void MovieFeed::DecodeSound(std::unique_lock<std::mutex>& lock) {
     const int64_t first = mSoundFrames;
     lock.unlock();
-    if (!mSoundTrack->Convert(mSamples)) {
-        mSamples.clear();
-    }
+    if (!mSoundTrack->Convert(mSamples)) mSamples.clear();
     const int64_t end = first + std::ssize(mSamples) / kMixChannels;
     if (end > 0) {
         const int64_t from = std::max<int64_t>(first, 0);
-        mpSound->Write(from, std::span(mSamples).subspan((from - first) * kMixChannels));
-        mpSound->SetLimit(end);
+        mSound->Write(from, std::span(mSamples).subspan((from - first) * kMixChannels));
+        mSound->SetLimit(end);
     }
     const bool more = mSoundTrack->Next();
     lock.lock();
@@ -171,9 +155,7 @@ void MovieFeed::DecodePicture(std::unique_lock<std::mutex>& lock) {
     }
     lock.unlock();
     const bool decoded = mPictures.Next();
-    if (decoded) {
-        mPictures.Convert(mFrameSize, frame);
-    }
+    if (decoded) mPictures.Convert(mFrameSize, frame);
     lock.lock();
     if (decoded) {
         mReady.push_back({static_cast<double>(mPictureCount++) * mFrameMs, std::move(frame)});

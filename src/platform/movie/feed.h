@@ -51,7 +51,7 @@ private:
     ByteStream& mStream;
     PictureTrack mPictures;
     std::optional<SoundTrack> mSoundTrack;
-    SoundBuffer* const mpSound;
+    SoundBuffer* const mSound;
     std::vector<int16_t> mSamples;
 
     const bool mHasPicture;

@@ -38,13 +38,9 @@ bool MovieTrack::OpenDemuxer() {
     const AVInputFormat* demuxer = av_find_input_format("mpeg");
     auto* block = static_cast<uint8_t*>(av_malloc(kReadBlockBytes));
     mpIo.reset(avio_alloc_context(block, kReadBlockBytes, 0, this, ReadBytes, nullptr, SeekBytes));
-    if (!demuxer || !block || !mpIo) {
-        return false;
-    }
+    if (!demuxer || !block || !mpIo) return false;
     AVFormatContext* format = avformat_alloc_context();
-    if (!format) {
-        return false;
-    }
+    if (!format) return false;
     format->pb = mpIo.get();
     format->video_codec_id = AV_CODEC_ID_MPEG1VIDEO;
     format->audio_codec_id = AV_CODEC_ID_MP2;
@@ -78,24 +74,16 @@ int MovieTrack::ReadBytes(void* self, uint8_t* out, int size) {
 
 int64_t MovieTrack::SeekBytes(void* self, int64_t offset, int origin) {
     MovieTrack& track = *static_cast<MovieTrack*>(self);
-    if (origin == AVSEEK_SIZE) {
-        return track.mStream.Size();
-    }
-    if (origin != SEEK_SET || !track.mStream.SetPointer(offset)) {
-        return AVERROR(EINVAL);
-    }
+    if (origin == AVSEEK_SIZE) return track.mStream.Size();
+    if (origin != SEEK_SET || !track.mStream.SetPointer(offset)) return AVERROR(EINVAL);
     return track.mPosition = offset;
 }
 
 bool MovieTrack::ReadPacket() {
     while (av_read_frame(mpFormat.get(), mpPacket.get()) >= 0) {
         AVStream* track = mpFormat->streams[mpPacket->stream_index];
-        if (!mpTrack && track->id >= mFirstId && track->id <= mLastId) {
-            mpTrack = track;
-        }
-        if (track == mpTrack) {
-            return true;
-        }
+        if (!mTrack && track->id >= mFirstId && track->id <= mLastId) mTrack = track;
+        if (track == mTrack) return true;
         track->discard = AVDISCARD_ALL;
         av_packet_unref(mpPacket.get());
     }
@@ -108,9 +96,7 @@ bool MovieTrack::Next() {
             mBytesSinceFrame = 0;
             return true;
         }
-        if (mDraining) {
-            break;
-        }
+        if (mDraining) break;
         mDraining = !ReadPacket();
         avcodec_send_packet(mpCodec.get(), mDraining ? nullptr : mpPacket.get());
         av_packet_unref(mpPacket.get());
@@ -119,10 +105,8 @@ bool MovieTrack::Next() {
 }
 
 std::optional<double> MovieTrack::TimeStamp() const {
-    if (mpFrame->best_effort_timestamp == AV_NOPTS_VALUE) {
-        return std::nullopt;
-    }
-    return 1000 * av_q2d(mpTrack->time_base) * static_cast<double>(mpFrame->best_effort_timestamp);
+    if (mpFrame->best_effort_timestamp == AV_NOPTS_VALUE) return std::nullopt;
+    return 1000 * av_q2d(mTrack->time_base) * static_cast<double>(mpFrame->best_effort_timestamp);
 }
 
 PictureTrack::PictureTrack(ByteStream& stream)
@@ -154,9 +138,7 @@ SoundTrack::SoundTrack(ByteStream& stream)
 
 bool SoundTrack::Convert(std::vector<int16_t>& out) {
     const FfmpegPtr<AVFrame> converted(av_frame_alloc());
-    if (!converted || !mpResampler) {
-        return false;
-    }
+    if (!converted || !mpResampler) return false;
     // The channels are kept, because the resampler would make a mono track 3 dB quieter.
     const int channels = Frame().ch_layout.nb_channels;
     av_channel_layout_copy(&converted->ch_layout, &Frame().ch_layout);
@@ -165,9 +147,7 @@ bool SoundTrack::Convert(std::vector<int16_t>& out) {
     if (swr_convert_frame(mpResampler.get(), converted.get(), &Frame()) < 0) {
         // The format has changed on the way; a closed resampler sets itself up afresh.
         swr_close(mpResampler.get());
-        if (swr_convert_frame(mpResampler.get(), converted.get(), &Frame()) < 0) {
-            return false;
-        }
+        if (swr_convert_frame(mpResampler.get(), converted.get(), &Frame()) < 0) return false;
     }
     const auto* samples = reinterpret_cast<const int16_t*>(converted->data[0]);
     out.clear();

@@ -44,7 +44,7 @@ private:
     const int mLastId;
     int64_t mPosition = 0;
     int64_t mBytesSinceFrame = 0;
-    AVStream* mpTrack = nullptr;
+    AVStream* mTrack = nullptr;
     bool mOpen = false;
     bool mDraining = false;
     bool mFailed = false;

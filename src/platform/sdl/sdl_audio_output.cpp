@@ -22,9 +22,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 bool SdlAudioOutput::Start(Mixer& mixer) {
     Stop();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted = {};
     wanted.freq = kMixRate;
     wanted.format = AUDIO_S16SYS;

@@ -54,7 +54,7 @@ void ApplyMask(CursorImage& image, const Plane& mask) {
 }
 
 CursorImage ReadBitmap(ByteReader& in) {
-    constexpr size_t kFieldsBeforeColorCount = 12;
+    constexpr size_t kFieldsBeforeColourCount = 12;
     const size_t start = in.Position();
     const uint32_t headerSize = in.U32();
     CursorImage image;
@@ -63,22 +63,22 @@ CursorImage ReadBitmap(ByteReader& in) {
     in.Skip(sizeof(uint16_t));         // planes
     const int bits = in.U16();
     Require(in.U32() == 0, "the bitmap is compressed");
-    in.Skip(kFieldsBeforeColorCount);
-    const uint32_t colorCount = in.U32();
+    in.Skip(kFieldsBeforeColourCount);
+    const uint32_t colourCount = in.U32();
     Require(image.size.width > 0 && image.size.width <= kMaxSide);
     Require(image.size.height > 0 && image.size.height <= kMaxSide);
     Require(bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
 
     in.Seek(start + headerSize);
     std::vector<uint32_t> palette(bits <= 8 ? 1 << bits : 0);
-    const size_t used = colorCount == 0 ? palette.size() : colorCount;
+    const size_t used = colourCount == 0 ? palette.size() : colourCount;
     Require(used <= palette.size());
     for (size_t i = 0; i < used; ++i) palette[i] = in.U32() & ~kOpaque;
 
-    const Plane colors(in, image.size, bits);
+    const Plane colours(in, image.size, bits);
     for (int y = 0; y < image.size.height; ++y) {
         for (int x = 0; x < image.size.width; ++x) {
-            const uint32_t value = colors.At(x, y);
+            const uint32_t value = colours.At(x, y);
             image.pixels.push_back(palette.empty() ? value : palette[value]);
         }
     }

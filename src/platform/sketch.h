@@ -18,11 +18,11 @@ class Sketch {
 public:
     Sketch(Size size, uint32_t background);
 
-    void RoundedBox(const Rect& box, double radius, uint32_t color);
-    void Disc(Point centre, int radius, uint32_t color);
-    void Line(Point from, Point to, double width, uint32_t color);
+    void RoundedBox(const Rect& box, double radius, uint32_t colour);
+    void Disc(Point centre, int radius, uint32_t colour);
+    void Line(Point from, Point to, double width, uint32_t colour);
     // One line of code page 932 text.
-    void Text(const Font& font, std::string_view text, Point topLeft, uint32_t color);
+    void Text(const Font& font, std::string_view text, Point topLeft, uint32_t colour);
 
     PictureView view() const { return {mPixels, mSize}; }
 
@@ -30,8 +30,8 @@ private:
     // How far a place lies outside a shape; negative inside it.
     using Distance = std::function<double(double x, double y)>;
 
-    void Fill(const Rect& bounds, const Distance& distance, uint32_t color);
-    void Cover(Point pixel, double coverage, uint32_t color);
+    void Fill(const Rect& bounds, const Distance& distance, uint32_t colour);
+    void Cover(Point pixel, double coverage, uint32_t colour);
 
     Size mSize;
     std::vector<uint32_t> mPixels;

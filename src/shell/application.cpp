@@ -79,7 +79,7 @@ void Application::ReleaseApplication() {
 }
 
 void Application::Turn() {
-    DispatchMessage();
+    DeliverOneMessage();
     if (mExitCode) return;
     try {
         mpMainWindow->OnIdle();
@@ -91,7 +91,7 @@ void Application::Turn() {
     }
 }
 
-bool Application::DispatchMessage() {
+bool Application::DeliverOneMessage() {
     Desktop& desktop = mEnvironment.desktop;
     if (mLock->TakeRaiseRequest() && desktop.window.Exists()) desktop.window.Show();
 

@@ -28,7 +28,7 @@ public:
     void Start();
     void Turn();
     // The first half of a turn. False when there was no message.
-    bool DispatchMessage();
+    bool DeliverOneMessage();
     std::optional<int> exitCode() const { return mExitCode; }
 
     // Ends in its separator.

@@ -7,10 +7,10 @@
 #include "base/text.h"
 #include "base/trace.h"
 #include "platform/cursor_file.h"
+#include "platform/dialog_panel.h"
 #include "platform/input_latch.h"
 #include "platform/instance_lock.h"
 #include "platform/letterbox.h"
-#include "platform/message_box.h"
 #include "platform/signals.h"
 #include "support/temp_folder.h"
 
@@ -121,7 +121,7 @@ TEST(CursorFileTest, DamageIsRefusedOrStillGivesAUsableCursor) {
     }
 }
 
-TEST(MessageBoxTest, TextWrapsAtLineEndsBlanksAndWholeCharacters) {
+TEST(DialogPanelTest, TextWrapsAtLineEndsBlanksAndWholeCharacters) {
     const struct {
         std::string text;
         std::vector<std::string> lines;
@@ -138,12 +138,12 @@ TEST(MessageBoxTest, TextWrapsAtLineEndsBlanksAndWholeCharacters) {
     }
 }
 
-TEST(MessageBoxTest, KeysAndMouseAnswerTheQuestion) {
-    const MessageBox question(MessageBox::Kind::Question, "?");
+TEST(DialogPanelTest, KeysAndMouseAnswerTheQuestion) {
+    const DialogPanel question(DialogPanel::Kind::Question, "?");
     const Point no{question.size().width - 60, question.size().height - 28};
     const Point yes{no.x - 108, no.y};
     const auto drag = [&](Point from, Point to) {
-        MessageBox box = question;
+        DialogPanel box = question;
         box.MovePointer(from);
         box.PressPointer();
         box.MovePointer(to);
@@ -151,7 +151,7 @@ TEST(MessageBoxTest, KeysAndMouseAnswerTheQuestion) {
         return box.answer();
     };
     const auto choose = [&](int steps) {
-        MessageBox box = question;
+        DialogPanel box = question;
         box.MoveFocus(steps);
         box.ChooseFocused();
         return box.answer();
@@ -166,9 +166,9 @@ TEST(MessageBoxTest, KeysAndMouseAnswerTheQuestion) {
     EXPECT_EQ(choose(2), true);
 }
 
-TEST(MessageBoxTest, NoTextOutgrowsTheSmallestScreen) {
+TEST(DialogPanelTest, NoTextOutgrowsTheSmallestScreen) {
     for (const char filler : {'\n', 'W'}) {
-        const Size size = MessageBox(MessageBox::Kind::Error, std::string(1023, filler)).size();
+        const Size size = DialogPanel(DialogPanel::Kind::Error, std::string(1023, filler)).size();
         EXPECT_LE(size.width, kScreenWidth);
         EXPECT_LE(size.height, kScreenHeight);
     }

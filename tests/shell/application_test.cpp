@@ -39,8 +39,8 @@ TEST_F(ApplicationTest, OpensACentredWindowOnTheFirstScreen) {
     EXPECT_EQ(desktop().window.title, "Velmira");
     EXPECT_TRUE(desktop().window.IsVisible());
     EXPECT_EQ(desktop().window.Position(), (Point{112, 84}));
-    EXPECT_EQ(Pixel(0, 0), kScreenColor);
-    EXPECT_EQ(Pixel(799, 599), kScreenColor);
+    EXPECT_EQ(Pixel(0, 0), kScreenColour);
+    EXPECT_EQ(Pixel(799, 599), kScreenColour);
     EXPECT_TRUE(desktop().cursors.Shows(SystemCursor::Arrow));
     EXPECT_TRUE(host().HasSoundDevice());
     EXPECT_EQ(host().IniSettings(), Settings{});

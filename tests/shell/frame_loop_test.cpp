@@ -84,7 +84,7 @@ TEST_F(FrameLoopTest, OnlyChangesAndExposuresReachTheWindow) {
     std::ranges::fill(window.pixels, 0);
     window.Send({MessageId::EraseBkGnd});
     window.Send({MessageId::Paint});
-    EXPECT_EQ(Pixel(799, 599), kScreenColor);
+    EXPECT_EQ(Pixel(799, 599), kScreenColour);
 }
 
 TEST_F(FrameLoopTest, TheWheelReachesTheNextFrame) {
@@ -118,7 +118,7 @@ TEST_F(FrameLoopTest, LosingTheFocusFreezesStoryAndMusicUntilItReturns) {
     EXPECT_EQ(Activity(), "moving, sounding");
     LoseFocus();
     EXPECT_EQ(Activity(), "frozen, silent");
-    EXPECT_EQ(Pixel(400, 300), kScreenColor);
+    EXPECT_EQ(Pixel(400, 300), kScreenColour);
     EXPECT_TRUE(desktop().applications.inputMethodStatusShown);
     GainFocus();
     EXPECT_EQ(Activity(), "moving, sounding");

@@ -15,7 +15,7 @@ namespace velmira {
 // Runs the program on a screen of one colour that notes the step of each frame that moves it.
 class ShellFixture : public testing::Test, protected GameRig {
 protected:
-    static constexpr uint32_t kScreenColor = 0x204060;
+    static constexpr uint32_t kScreenColour = 0x204060;
 
     FirstScreen Probe() {
         return [this](Host& owner) { return std::make_unique<ProbeScreen>(owner, *this); };
@@ -40,8 +40,8 @@ private:
     public:
         ProbeScreen(Host& owner, ShellFixture& test) : CDIBBaseScreen(owner, nullptr), mTest(test) {
             Initialize();
-            mpBackImage->FillFull(0xFF000000 | kScreenColor);
-            mpDrawImage->FillFull(0xFF000000 | kScreenColor);
+            mpBackImage->FillFull(0xFF000000 | kScreenColour);
+            mpDrawImage->FillFull(0xFF000000 | kScreenColour);
         }
 
         void Move() override {

@@ -104,7 +104,7 @@ std::optional<int> GameRig::exitCode() const {
 }
 
 void GameRig::DeliverMessages() {
-    while (IsRunning() && mpApplication->DispatchMessage()) {
+    while (IsRunning() && mpApplication->DeliverOneMessage()) {
     }
 }
 

@@ -7,8 +7,8 @@
 namespace velmira {
 namespace {
 
-// 23 ms: shorter than a frame, yet long enough for a busy machine.
-constexpr int kFramesPerCallback = 1024;
+// 46 ms. Waking up is most of what the audio thread costs, and a longer delay would be heard.
+constexpr int kFramesPerCallback = 2048;
 
 void Fill(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});

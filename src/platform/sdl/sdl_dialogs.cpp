@@ -25,7 +25,7 @@ Point CentreOver(SDL_Window* owner, Size size) {
 // A window with a box in it.
 class DialogWindow {
 public:
-    DialogWindow(SDL_Window& window, MessageBox& box)
+    DialogWindow(SDL_Window& window, DialogPanel& box)
         : mWindow(window), mBox(box), mPresenter(window, box.size()) {}
 
     bool Owns(const SDL_Event& event) const {
@@ -92,7 +92,7 @@ private:
     void MovePointer(int x, int y) { mBox.MovePointer(mPresenter.ToPicture({x, y})); }
 
     SDL_Window& mWindow;
-    MessageBox& mBox;
+    DialogPanel& mBox;
     SdlPresenter mPresenter;
     uint32_t mFocusTime = 0;
 };
@@ -101,14 +101,14 @@ private:
 
 void SdlDialogs::ShowError(std::string_view caption, std::string_view text) {
     PrintDiagnostic(ToUtf8(text));
-    Run(caption, MessageBox(MessageBox::Kind::Error, text));
+    Run(caption, DialogPanel(DialogPanel::Kind::Error, text));
 }
 
 bool SdlDialogs::AskYesNo(std::string_view caption, std::string_view text) {
-    return Run(caption, MessageBox(MessageBox::Kind::Question, text)).value_or(true);
+    return Run(caption, DialogPanel(DialogPanel::Kind::Question, text)).value_or(true);
 }
 
-std::optional<bool> SdlDialogs::Run(std::string_view caption, MessageBox box) {
+std::optional<bool> SdlDialogs::Run(std::string_view caption, DialogPanel box) {
     if (!SdlDisplay::IsVisible() || IsTerminationRequested()) return std::nullopt;
     SDL_Window* owner = mGameWindow.IsOnScreen() ? mGameWindow.handle() : nullptr;
     const Point position = CentreOver(owner, box.size());

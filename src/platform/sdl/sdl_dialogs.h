@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "platform/desktop_dialogs.h"
-#include "platform/message_box.h"
+#include "platform/dialog_panel.h"
 
 namespace velmira {
 
 class SdlEvents;
 class SdlWindow;
 
-// Shows a MessageBox in a small window of its own, since SDL's own boxes garble Japanese.
+// Shows a DialogPanel in a small window of its own, since SDL's own boxes garble Japanese.
 class SdlDialogs final : public DesktopDialogs {
 public:
     SdlDialogs(SdlWindow& gameWindow, SdlEvents& events)
@@ -23,7 +23,7 @@ public:
 
 private:
     // Nothing when the box can't be shown, or the program was told to end while it was open.
-    std::optional<bool> Run(std::string_view caption, MessageBox box);
+    std::optional<bool> Run(std::string_view caption, DialogPanel box);
 
     SdlWindow& mGameWindow;
     SdlEvents& mEvents;

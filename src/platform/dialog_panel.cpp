@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/dialog_panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,15 +32,15 @@ constexpr uint32_t kHoveredFace = 0xFFE6EDFD;
 constexpr uint32_t kPressedFace = 0xFFC9D7FA;
 constexpr uint32_t kAlarm = 0xFFD33A3A;
 
-std::vector<std::string> LabelsFor(MessageBox::Kind kind) {
-    if (kind == MessageBox::Kind::Error) return {"OK"};
+std::vector<std::string> LabelsFor(DialogPanel::Kind kind) {
+    if (kind == DialogPanel::Kind::Error) return {"OK"};
     return {ToSjis("はい"), ToSjis("いいえ")};
 }
 
 void DrawCentred(Sketch& sketch, const Font& font, std::string_view text, Point centre,
-                 uint32_t color) {
+                 uint32_t colour) {
     const Size size = font.Measure(text);
-    sketch.Text(font, text, {centre.x - size.width / 2, centre.y - size.height / 2}, color);
+    sketch.Text(font, text, {centre.x - size.width / 2, centre.y - size.height / 2}, colour);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::vector<std::string> WrapText(std::string_view text, size_t columns) {
     return lines;
 }
 
-MessageBox::MessageBox(Kind kind, std::string_view text)
+DialogPanel::DialogPanel(Kind kind, std::string_view text)
     : mKind(kind), mFont(FontStyle{.height = kFontHeight}), mLines(WrapText(text, kColumns)) {
     if (mLines.size() > kMaxLines) {
         mLines.resize(kMaxLines);
@@ -83,29 +83,29 @@ MessageBox::MessageBox(Kind kind, std::string_view text)
     }
 }
 
-void MessageBox::MovePointer(Point position) {
+void DialogPanel::MovePointer(Point position) {
     mHovered.reset();
     for (int index = 0; index < std::ssize(mButtons); ++index) {
         if (mButtons[index].area.Contains(position)) mHovered = index;
     }
 }
 
-void MessageBox::PressPointer() {
+void DialogPanel::PressPointer() {
     mPressed = mHovered;
     mFocused = mPressed.value_or(mFocused);
 }
 
-void MessageBox::ReleasePointer() {
+void DialogPanel::ReleasePointer() {
     const std::optional<int> pressed = std::exchange(mPressed, std::nullopt);
     if (pressed && pressed == mHovered) Choose(*pressed);
 }
 
-void MessageBox::MoveFocus(int steps) {
+void DialogPanel::MoveFocus(int steps) {
     const int count = static_cast<int>(mButtons.size());
     mFocused = (mFocused + steps % count + count) % count;
 }
 
-Sketch MessageBox::Draw() const {
+Sketch DialogPanel::Draw() const {
     Sketch sketch(mSize, kPaper);
     const int footerTop = mSize.height - kFooterHeight;
     sketch.RoundedBox({0, footerTop, mSize.width, mSize.height}, 0, kFooter);
@@ -121,7 +121,7 @@ Sketch MessageBox::Draw() const {
     return sketch;
 }
 
-void MessageBox::DrawIcon(Sketch& sketch) const {
+void DialogPanel::DrawIcon(Sketch& sketch) const {
     constexpr int kCentre = kMargin + kIconRadius;
     sketch.Disc({kCentre, kCentre}, kIconRadius, mKind == Kind::Error ? kAlarm : kAccent);
     if (mKind == Kind::Question) {
@@ -136,7 +136,7 @@ void MessageBox::DrawIcon(Sketch& sketch) const {
     sketch.Line({kLow, kHigh}, {kHigh, kLow}, kStroke, kPaper);
 }
 
-void MessageBox::DrawButton(Sketch& sketch, int index) const {
+void DialogPanel::DrawButton(Sketch& sketch, int index) const {
     const auto& [label, area] = mButtons[index];
     const bool focused = index == mFocused;
     const int edge = focused ? 2 : 1;

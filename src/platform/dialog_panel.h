@@ -15,11 +15,11 @@ namespace velmira {
 std::vector<std::string> WrapText(std::string_view text, size_t columns);
 
 // The contents of a dialog window, an icon, a text and buttons, and how they answer the player.
-class MessageBox {
+class DialogPanel {
 public:
     enum class Kind { Error, Question };
 
-    MessageBox(Kind kind, std::string_view text);
+    DialogPanel(Kind kind, std::string_view text);
 
     Size size() const { return mSize; }
     Sketch Draw() const;

@@ -71,8 +71,9 @@ CSEBuffer::Slot* CSEBuffer::FindSlot(int handle) {
 
 int CSEBuffer::Read(std::string_view name) {
     TRACE_CALL();
+    if (!mDevice || name.size() >= kNameSize) return 0;
     const auto slot = std::ranges::find_if(mSlots, [](const Slot& each) { return !each.buffer; });
-    CachedSound* sound = mDevice && slot != mSlots.end() ? FindOrDecode(name) : nullptr;
+    CachedSound* sound = slot != mSlots.end() ? FindOrDecode(name) : nullptr;
     if (!sound) return 0;
     ++sound->references;
     *slot = {.buffer = sound->master->Duplicate(), .sound = sound, .volume = mVolume};

@@ -22,12 +22,15 @@ class CFileJoin;
 class CSEBuffer {
 public:
     static constexpr int kSlotCount = 256;
+    // A name's field in a save, its terminator included.
+    static constexpr size_t kNameSize = 32;
 
     // `device` is null when the game has no sound.
     bool Initialize(CDSound* device, CFileJoin& source);
     void Release();
 
-    // Returns a handle that holds its slot until Free, or 0.
+    // Returns a handle that holds its slot until Free, or 0. A name that is too long to be saved is
+    // refused, since a load would look for another sound.
     int Read(std::string_view name);
     bool Play(int handle, int fadeIn, bool loop);
     // Reads a sound and plays it once; Move frees the slot when it has ended.

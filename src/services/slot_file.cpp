@@ -2,13 +2,13 @@
 
 #include "base/build_settings.h"
 #include "base/text.h"
+#include "media/se_buffer.h"
 #include "resources/md5.h"
 
 namespace velmira {
 namespace {
 
 constexpr size_t kScenarioNameSize = 256;
-constexpr size_t kEffectNameSize = 32;
 
 std::string CheckText() {
     CMD5 md5;
@@ -37,14 +37,16 @@ SavedSound ReadSound(ByteReader& in, size_t nameSize) {
 }  // namespace
 
 void SlotHead::Load(ByteReader& in) {
-    Require(EqualsIgnoreCase(AsText(in.Take(CMD5::kDigestTextLength)), CheckText()), "not one of our saves");
+    Require(EqualsIgnoreCase(AsText(in.Take(CMD5::kDigestTextLength)), CheckText()),
+            "not one of our saves");
     in.Skip(sizeof(uint32_t));  // the length of the body
     subtitle = in.Text(kNameSize);
 
     const uint32_t byteCount = in.U32();
     thumbnailSize = {.width = in.I32(), .height = in.I32()};
     const auto [width, height] = thumbnailSize;
-    Require(byteCount == 0 || (width > 0 && height > 0 && uint64_t{sizeof(Pixel)} * width * height == byteCount),
+    Require(byteCount == 0 ||
+                (width > 0 && height > 0 && uint64_t{sizeof(Pixel)} * width * height == byteCount),
             "the thumbnail's size disagrees with its bytes");
     thumbnail.clear();
     for (ByteReader pixels(in.Take(byteCount)); !pixels.AtEnd();) thumbnail.push_back(pixels.U32());
@@ -66,7 +68,7 @@ void SlotFile::Save(ByteWriter& out) const {
     WriteNames(out, images);
     WriteNames(out, musicList);
     WriteSound(out, music, kNameSize);
-    for (const SavedSound& effect : effects) WriteSound(out, effect, kEffectNameSize);
+    for (const SavedSound& effect : effects) WriteSound(out, effect, CSEBuffer::kNameSize);
     WriteNames(out, voiceList);
     out.PatchU32(bodyStart, out.Position() - bodyStart);
 
@@ -84,7 +86,7 @@ void SlotFile::Load(ByteReader& in) {
     ReadNames(in, images);
     ReadNames(in, musicList);
     music = ReadSound(in, kNameSize);
-    for (SavedSound& effect : effects) effect = ReadSound(in, kEffectNameSize);
+    for (SavedSound& effect : effects) effect = ReadSound(in, CSEBuffer::kNameSize);
     ReadNames(in, voiceList);
 
     const ByteView scrambled = in.Take(in.U32());

@@ -449,7 +449,9 @@ TEST_F(Effects, RefusesBadFilesBadHandlesAndTooManySlots) {
     Add("empty.ogg", Tone(440, 0));
     Add("hole.ogg", WithHole(Scale(20)));
     Add("surround.ogg", Tone(440, 0.1, 44100, 4));
-    for (const char* name : {"missing", "empty", "hole", "surround"}) {
+    const std::string tooLong(32, 'n');
+    Add(tooLong + ".ogg", Tone(440, 0.1));
+    for (const char* name : {"missing", "empty", "hole", "surround", tooLong.c_str()}) {
         EXPECT_EQ(mEffects.PlayAutoFree(name, 0), 0) << name;
     }
     for (const int handle : {INT_MIN, 0, 1, 257}) {

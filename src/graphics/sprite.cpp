@@ -78,12 +78,9 @@ bool Fail(std::string_view complaint) {
 bool CDIBSprite::Read(CFileJoin& source, std::string_view name) {
     TRACE_CALL();
     mName = name;
-    try {
-        const std::optional<Bytes> file = source.ReadMember(name);
-        return file ? Decode(*file) : Fail("オープンエラー");
-    } catch (const std::bad_alloc&) {
-        return Fail("メモリ確保失敗");
-    }
+    if (const std::optional<Bytes> file = source.ReadMember(name)) return Decode(*file);
+    const bool opens = source.OpenWindow(name).has_value();
+    return Fail(opens ? "メモリ確保失敗" : "オープンエラー");
 }
 
 bool CDIBSprite::Decode(ByteView file) {

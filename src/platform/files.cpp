@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <utility>
 
 #include "base/numeric.h"
@@ -117,13 +118,19 @@ size_t FileWindow::ReadAt(uint64_t position, std::span<uint8_t> buffer) const {
                         buffer.first(std::min<uint64_t>(buffer.size(), mSize - position)));
 }
 
+std::optional<Bytes> RoomForFile(uint64_t size, uint64_t maxSize) {
+    if (size > maxSize) return std::nullopt;
+    try {
+        return Bytes(size);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Bytes> ReadWholeFile(const Path& path, uint64_t maxSize) {
     CFile file;
-    if (!file.Open(path)) return std::nullopt;
-    const uint64_t size = file.Size();
-    if (size > maxSize) return std::nullopt;
-    Bytes bytes(size);
-    if (!file.Read(bytes)) return std::nullopt;
+    std::optional<Bytes> bytes = file.Open(path) ? RoomForFile(file.Size(), maxSize) : std::nullopt;
+    if (bytes && !file.Read(*bytes)) bytes.reset();
     return bytes;
 }
 

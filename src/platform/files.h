@@ -70,6 +70,9 @@ private:
 // Anything larger is taken for damage rather than read into memory.
 inline constexpr uint64_t kMaxWholeFileSize = uint64_t{1} << 30;
 
+// A buffer of that size, unless the size is above the limit or memory runs out.
+std::optional<Bytes> RoomForFile(uint64_t size, uint64_t maxSize = kMaxWholeFileSize);
+
 std::optional<Bytes> ReadWholeFile(const Path& path, uint64_t maxSize = kMaxWholeFileSize);
 
 // Whatever goes wrong, and even if the program is killed, the file afterwards is either the old one

@@ -67,11 +67,10 @@ bool Fits(uint64_t offset, uint64_t size, uint64_t fileSize) {
 }
 
 Bytes ReadRange(const CFile& archive, uint64_t offset, uint64_t size) {
-    Require(Fits(offset, size, archive.Size()) && size <= kMaxWholeFileSize,
-            "the archive ends early");
-    Bytes bytes(size);
-    Require(archive.ReadAt(offset, bytes) == size, "the archive can't be read");
-    return bytes;
+    Require(Fits(offset, size, archive.Size()), "the archive ends early");
+    std::optional<Bytes> bytes = RoomForFile(size);
+    Require(bytes && archive.ReadAt(offset, *bytes) == size, "the archive can't be read");
+    return std::move(*bytes);
 }
 
 uint32_t FieldAt(ByteView header, size_t position) {

@@ -67,17 +67,16 @@ size_t CFileJoin::Read(std::span<uint8_t> buffer) {
 }
 
 void CFileJoin::Close() {
+    TRACE_CALL();
     if (mLooseFolder) mFile.Close();
     mCurrentId = 0;
     mBytesRead = 0;
 }
 
 std::optional<Bytes> CFileJoin::ReadMember(std::string_view name) {
-    std::optional<Bytes> contents;
-    if (Open(name) && GetSize() <= kMaxWholeFileSize) {
-        contents.emplace(GetSize());
-        if (Read(*contents) != contents->size()) contents.reset();
-    }
+    TRACE_CALL();
+    std::optional<Bytes> contents = Open(name) ? RoomForFile(GetSize()) : std::nullopt;
+    if (contents && Read(*contents) != contents->size()) contents.reset();
     Close();
     return contents;
 }
@@ -114,7 +113,7 @@ std::string CFileJoin::SearchExt(std::string_view name) const {
     return std::string(name) + (hasExtension ? "" : mDefaultExtension);
 }
 
-// By hash rather than by halving, since archives are sorted by a collation that isn't ours.
+// By hash rather than by halving, so that it doesn't matter how the archive was sorted.
 uint32_t CFileJoin::FileSearch(std::string_view name) const {
     const auto found = mIdsByKey.find(FoldCase(name));
     return found == mIdsByKey.end() ? 0 : found->second;

@@ -36,7 +36,7 @@ inline constexpr std::array<DataSourceInfo, 6> kDataSources{{
 // only; other threads stream through handles of their own.
 class CFileJoin {
 public:
-    // False when the folder holds neither a folder nor a sound archive of that name.
+    // False when the folder holds neither a folder nor an intact archive of that name.
     bool Initialize(const Path& folder, std::string_view name, std::string_view defaultExtension);
 
     // One member at a time is current, and is read from its start.
@@ -46,7 +46,7 @@ public:
     size_t Read(std::span<uint8_t> buffer);
     void Close();
 
-    // Open, Read and Close in one.
+    // Open, Read and Close in one. Nothing as well for a member that doesn't fit into memory.
     std::optional<Bytes> ReadMember(std::string_view name);
 
     // Finds a member without making it current. The id is 0 when there is none.

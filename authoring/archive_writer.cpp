@@ -1,8 +1,8 @@
 #include "authoring/archive_writer.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "authoring/check.h"
 #include "base/text.h"
 
 namespace velmira::authoring {
@@ -30,21 +30,16 @@ std::vector<Entry> SortedEntries(const std::vector<Member>& members) {
 }
 
 const std::string& CheckedName(const Entry& entry, size_t maxLength) {
-    if (entry.name.size() > maxLength) {
-        throw std::invalid_argument("too long for this kind of archive: " + ToUtf8(entry.name));
-    }
+    Check(entry.name.size() <= maxLength,
+          "too long for this kind of archive: " + ToUtf8(entry.name));
     return entry.name;
-}
-
-void PadTo(ByteWriter& out, size_t position) {
-    out.Zeros(position - out.Position());
 }
 
 void WriteSm2mpxDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
     constexpr size_t kHeaderSize = 32, kEntrySize = 20, kNameSize = 12;
     out.PaddedText("SM2MPX10", kSignatureSize);
     out.U32(entries.size());
-    PadTo(out, kHeaderSize);
+    out.PadTo(kHeaderSize);
     const uint64_t base = kHeaderSize + kEntrySize * entries.size();
     for (const Entry& entry : entries) {
         out.PaddedText(CheckedName(entry, kNameSize), kNameSize);
@@ -57,7 +52,7 @@ void WriteZgcFileDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
     constexpr size_t kHeaderSize = 32, kCountAt = 12, kEntrySize = 32, kNameSize = 20;
     out.Text("ZGCFILE", kCountAt);
     out.U32(entries.size());
-    PadTo(out, kHeaderSize);
+    out.PadTo(kHeaderSize);
     const uint64_t base = kHeaderSize + kEntrySize * entries.size();
     for (const Entry& entry : entries) {
         out.Text(CheckedName(entry, kNameSize - 1), kNameSize);
@@ -68,20 +63,21 @@ void WriteZgcFileDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
 
 void WriteFjsysDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
     constexpr size_t kHeaderSize = 84, kNameTableSizeAt = 12, kEntrySize = 16;
+    constexpr size_t kMaxNameLength = 259;
     size_t nameTableSize = 0;
     for (const Entry& entry : entries) nameTableSize += entry.name.size() + 1;
 
     out.Text("FJSYS", kNameTableSizeAt);
     out.U32(nameTableSize);
     out.U32(entries.size());
-    PadTo(out, kHeaderSize);
+    out.PadTo(kHeaderSize);
     const uint64_t base = kHeaderSize + kEntrySize * entries.size() + nameTableSize;
     ByteWriter names;
     for (const Entry& entry : entries) {
         out.U32(names.Position());
         out.U32(entry.contents.size());
         out.U64(base + entry.offset);
-        names.TerminatedText(entry.name);
+        names.TerminatedText(CheckedName(entry, kMaxNameLength));
     }
     out.Append(names.Data());
 }

@@ -14,7 +14,7 @@ Bytes WriteBitmap(const CursorImage& image) {
     out.I32(2 * height);  // the colours and the mask
     out.U16(1);           // planes
     out.U16(32);          // bits per pixel
-    out.Zeros(kHeaderSize - out.Position());
+    out.PadTo(kHeaderSize);
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) out.U32(image.pixels.at(y * width + x));
     }

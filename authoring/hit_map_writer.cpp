@@ -46,7 +46,7 @@ Bytes HitMapWriter::Write(RowOrder order) const {
     out.I32(topDown ? -kScreenHeight : kScreenHeight);
     out.U16(1);  // planes
     out.U16(8);  // bits per pixel
-    out.Zeros(kFileHeaderSize + kInfoHeaderSize - out.Position());
+    out.PadTo(kFileHeaderSize + kInfoHeaderSize);
 
     for (uint32_t grey = 0; grey < kPaletteEntries; ++grey) out.U32(grey * 0x010101);
     for (int row = 0; row < kScreenHeight; ++row) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
+#include "authoring/check.h"
 #include "platform/movie/ffmpeg.h"
 
 namespace velmira::authoring {
@@ -21,10 +20,6 @@ constexpr int kConversion = SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP
 // The colour converter may read a little past the last pixel.
 constexpr size_t kSparePixels = 16;
 
-void Check(bool done, const char* what) {
-    if (!done) throw std::runtime_error(std::string("MPEG writer: can't ") + what);
-}
-
 struct Track {
     FfmpegPtr<AVCodecContext> codec;
     FfmpegPtr<AVFrame> frame{av_frame_alloc()};
@@ -37,7 +32,8 @@ public:
         : mMovie(movie), mPixels(size_t{1} * movie.size.width * movie.size.height + kSparePixels) {
         av_log_set_level(AV_LOG_ERROR);
         AVFormatContext* format = nullptr;
-        Check(avformat_alloc_output_context2(&format, nullptr, "mpeg", nullptr) >= 0, "mux");
+        Check(avformat_alloc_output_context2(&format, nullptr, "mpeg", nullptr) >= 0,
+              "can't make a system stream");
         mpFormat.reset(format);
         mpIo.reset(avio_alloc_context(static_cast<uint8_t*>(av_malloc(kWriteBlockBytes)),
                                       kWriteBlockBytes, 1, &mFile, nullptr, Append, nullptr));
@@ -48,7 +44,7 @@ public:
     }
 
     Bytes Encode() {
-        Check(avformat_write_header(mpFormat.get(), nullptr) >= 0, "start the stream");
+        Check(avformat_write_header(mpFormat.get(), nullptr) >= 0, "can't start the stream");
         const Pcm& sound = mMovie.sound;
         for (int frame = 0; frame < mMovie.frameCount; ++frame) {
             AddPicture(frame);
@@ -57,7 +53,7 @@ public:
         AddSoundUpTo(sound.Frames());
         Send(mPictures, nullptr);
         if (mSound.codec) Send(mSound, nullptr);
-        Check(av_write_trailer(mpFormat.get()) >= 0, "end the stream");
+        Check(av_write_trailer(mpFormat.get()) >= 0, "can't end the stream");
         avio_flush(mpIo.get());
         return std::move(mFile);
     }
@@ -86,13 +82,13 @@ private:
 
         auto* buffer = reinterpret_cast<AVCPBProperties*>(av_stream_new_side_data(
             mPictures.stream, AV_PKT_DATA_CPB_PROPERTIES, sizeof(AVCPBProperties)));
-        Check(buffer != nullptr, "declare the buffer size");
+        Check(buffer != nullptr, "can't declare the buffer size");
         *buffer = {};
         buffer->buffer_size = kPictureBufferBits;
 
         mpScaler.reset(sws_getContext(width, height, AV_PIX_FMT_0RGB32, width, height,
                                       codec.pix_fmt, kConversion, nullptr, nullptr, nullptr));
-        Check(mpScaler != nullptr, "convert the pictures");
+        Check(mpScaler != nullptr, "can't convert the pictures");
     }
 
     void OpenSound() {
@@ -109,23 +105,23 @@ private:
 
     static AVCodecContext& MakeCodec(Track& track, AVCodecID id) {
         track.codec.reset(avcodec_alloc_context3(avcodec_find_encoder(id)));
-        Check(track.codec && track.frame, "make an encoder");
+        Check(track.codec && track.frame, "can't make an encoder");
         return *track.codec;
     }
 
     void Open(Track& track) {
-        Check(avcodec_open2(track.codec.get(), nullptr, nullptr) == 0, "encode this format");
+        Check(avcodec_open2(track.codec.get(), nullptr, nullptr) == 0, "can't encode this format");
         track.frame->nb_samples = track.codec->frame_size;
         track.stream = avformat_new_stream(mpFormat.get(), nullptr);
         Check(track.stream && av_frame_get_buffer(track.frame.get(), 0) == 0 &&
                   avcodec_parameters_from_context(track.stream->codecpar, track.codec.get()) >= 0,
-              "add a track");
+              "can't add a track");
     }
 
     void AddPicture(int number) {
         mMovie.paint(number, std::span(mPixels).first(mPixels.size() - kSparePixels));
         AVFrame* frame = mPictures.frame.get();
-        Check(av_frame_make_writable(frame) == 0, "make a picture");
+        Check(av_frame_make_writable(frame) == 0, "can't make a picture");
         const uint8_t* const planes[4] = {reinterpret_cast<const uint8_t*>(mPixels.data())};
         const int strides[4] = {frame->width * int{sizeof(uint32_t)}};
         sws_scale(mpScaler.get(), planes, strides, 0, frame->height, frame->data, frame->linesize);
@@ -138,7 +134,7 @@ private:
         AVFrame* frame = mSound.frame.get();
         for (; mSoundFrames < std::min(endFrame, sound.Frames());
              mSoundFrames += frame->nb_samples) {
-            Check(av_frame_make_writable(frame) == 0, "make a block of sound");
+            Check(av_frame_make_writable(frame) == 0, "can't make a block of sound");
             size_t at = mSoundFrames * sound.channels;
             for (int16_t& sample : std::span(reinterpret_cast<int16_t*>(frame->data[0]),
                                              size_t{1} * frame->nb_samples * sound.channels)) {
@@ -153,11 +149,12 @@ private:
 
     // No frame flushes the encoder.
     void Send(Track& track, const AVFrame* frame) {
-        Check(avcodec_send_frame(track.codec.get(), frame) == 0, "encode");
+        Check(avcodec_send_frame(track.codec.get(), frame) == 0, "can't encode");
         while (avcodec_receive_packet(track.codec.get(), mpPacket.get()) == 0) {
             av_packet_rescale_ts(mpPacket.get(), track.codec->time_base, track.stream->time_base);
             mpPacket->stream_index = track.stream->index;
-            Check(av_interleaved_write_frame(mpFormat.get(), mpPacket.get()) == 0, "write");
+            Check(av_interleaved_write_frame(mpFormat.get(), mpPacket.get()) == 0,
+                  "can't write a packet");
         }
     }
 
@@ -177,7 +174,7 @@ private:
 
 Bytes WriteMpeg(const Movie& movie) {
     Check(movie.size.width > 0 && movie.size.height > 0 && movie.frameCount > 0 && movie.paint,
-          "make a movie without pictures");
+          "can't make a movie without pictures");
     return MpegEncoder(movie).Encode();
 }
 

@@ -24,7 +24,7 @@ struct Movie {
     Pcm sound = {};
 };
 
-// Returns an MPEG-1 system stream. Throws std::runtime_error for what the format can't hold.
+// Returns an MPEG-1 system stream. Throws std::invalid_argument for what the format can't hold.
 Bytes WriteMpeg(const Movie& movie);
 
 }  // namespace velmira::authoring

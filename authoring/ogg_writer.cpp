@@ -17,7 +17,7 @@ public:
         vorbis_info_init(&mInfo);
         if (vorbis_encode_init_vbr(&mInfo, sound.channels, sound.rate, quality) != 0) {
             vorbis_info_clear(&mInfo);
-            throw std::runtime_error("Vorbis can't encode this rate, channel count or quality");
+            throw std::invalid_argument("Vorbis can't encode this rate, channel count or quality");
         }
         vorbis_analysis_init(&mState, &mInfo);
         vorbis_block_init(&mState, &mBlock);

@@ -1,8 +1,8 @@
 #include "authoring/script.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "authoring/check.h"
 #include "base/text.h"
 #include "resources/md5.h"
 
@@ -15,10 +15,6 @@ using snr::ParamType;
 // Fills the gaps of a table; readers refuse to jump there.
 constexpr uint32_t kNowhere = 0xFFFFFFFF;
 
-void Check(bool condition, const std::string& complaint) {
-    if (!condition) throw std::invalid_argument(complaint);
-}
-
 void WriteType(ByteWriter& out, ParamType type) {
     out.U8(static_cast<uint8_t>(type));
 }
@@ -28,8 +24,9 @@ int TableSize(const std::map<int, uint32_t>& offsets) {
 }
 
 void WriteTable(ByteWriter& out, const std::map<int, uint32_t>& offsets) {
-    for (int i = 0; i < TableSize(offsets); ++i)
+    for (int i = 0; i < TableSize(offsets); ++i) {
         out.U32(offsets.contains(i) ? offsets.at(i) : kNowhere);
+    }
 }
 
 std::string EncodedOrThrow(std::string_view utf8) {
@@ -150,8 +147,9 @@ Script& Script::ListScene(int group, std::string_view name) {
 }
 
 Bytes Script::Compile() const {
-    for (const auto& [name, number] : mLabelNumbers)
+    for (const auto& [name, number] : mLabelNumbers) {
         Check(mLabels.contains(number), "label never placed: " + name);
+    }
 
     ByteWriter out;
     out.Append(AsBytes(snr::kMagic));

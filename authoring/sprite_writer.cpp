@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <utility>
+
+#include "authoring/check.h"
 
 namespace velmira::authoring {
 namespace {
@@ -19,10 +20,6 @@ constexpr size_t kShortestAlphaRun = 6;
 constexpr size_t kShortestColourRun = 3;
 constexpr size_t kMaxAlphaCount = kAlphaRunFlag - 1;
 constexpr size_t kMaxColourCount = kOperationCountMask;
-
-void Check(bool condition, const char* complaint) {
-    if (!condition) throw std::invalid_argument(complaint);
-}
 
 void CheckPicture(PictureView picture) {
     const auto [width, height] = picture.size;
@@ -151,15 +148,14 @@ Bytes WriteSprite(PictureView picture, SpriteCoding coding,
     const Bytes data = Encode(picture, coding);
 
     ByteWriter out;
-    const auto skipTo = [&](size_t offset) { out.Zeros(offset - out.Position()); };
-    skipTo(kFormatOffset);
+    out.PadTo(kFormatOffset);
     out.U16(kFormat);
-    skipTo(kSizeOffset);
+    out.PadTo(kSizeOffset);
     out.U16(whole.width);
     out.U16(whole.height);
-    skipTo(kCodingOffset);
+    out.PadTo(kCodingOffset);
     out.U16(static_cast<uint16_t>(coding));
-    skipTo(kDataSizeOffset);
+    out.PadTo(kDataSizeOffset);
     out.U32(static_cast<uint32_t>(data.size()));
     out.Append(data);
     WriteElements(out, elements.empty() ? std::span(&whole, 1) : elements);

@@ -34,6 +34,10 @@ void ByteWriter::Zeros(size_t count) {
     mBytes.resize(mBytes.size() + count);
 }
 
+void ByteWriter::PadTo(size_t position) {
+    if (position > mBytes.size()) mBytes.resize(position);
+}
+
 void ByteWriter::Text(std::string_view text, size_t fieldSize) {
     PaddedText(CutToFit(text, fieldSize - 1), fieldSize);
 }

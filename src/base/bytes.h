@@ -96,6 +96,8 @@ public:
 
     void Append(ByteView bytes);
     void Zeros(size_t count);
+    // Zeros up to a position, unless that has been reached already.
+    void PadTo(size_t position);
 
     // Fills a field of fixed size. A text that leaves no room for its terminator is cut between
     // two characters.

@@ -12,16 +12,18 @@ namespace velmira {
 template <std::integral T, std::integral From>
 constexpr T Saturate(From value) {
     if (std::cmp_less(value, std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    if (std::cmp_greater(value, std::numeric_limits<T>::max()))
+    if (std::cmp_greater(value, std::numeric_limits<T>::max())) {
         return std::numeric_limits<T>::max();
+    }
     return static_cast<T>(value);
 }
 
 // Truncates toward zero and saturates. Not-a-number gives 0.
 template <std::integral T = int>
 constexpr T Truncate(double value) {
-    if (value <= static_cast<double>(std::numeric_limits<T>::min()))
+    if (value <= static_cast<double>(std::numeric_limits<T>::min())) {
         return std::numeric_limits<T>::min();
+    }
     if (value < static_cast<double>(std::numeric_limits<T>::max())) return static_cast<T>(value);
     return value > 0 ? std::numeric_limits<T>::max() : 0;
 }

@@ -138,8 +138,4 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && FoldCase(a) == FoldCase(b);
 }
 
-int CompareIgnoreCase(std::string_view a, std::string_view b) {
-    return FoldCase(a).compare(FoldCase(b));
-}
-
 }  // namespace velmira

@@ -44,7 +44,5 @@ std::string_view CutToFit(std::string_view text, size_t maxBytes);
 // Latin letters, half-width and full-width, in lower case: the key for case-blind lookups.
 std::string FoldCase(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-// Negative, zero or positive as a sorts before, with or after b.
-int CompareIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace velmira

@@ -14,8 +14,8 @@ bool StartExecLog();
 // Any thread may record, without a lock. Dropped while the ring is off.
 void AddExecLog(std::string_view text);
 
-// Switches the ring off. Given a folder (a native path that ends in its separator), it first writes
-// the crash log there. Safe to call from a signal handler.
+// Switches the ring off and, given a folder, writes the crash log there. Safe to call from a signal
+// handler.
 bool EndExecLog(const char* folder = nullptr);
 
 // Cuts "Class::Operation" out of the compiler's full signature of a function.

@@ -76,10 +76,10 @@ public:
     void Copy(CDIBImage& target, const Quad& quad) const;
     // The whole image to the target's top-left corner.
     void Copy(CDIBImage& target) const;
-    // Each rectangle, with its right and bottom edge, to the same place in the target.
-    void CopyRects(CDIBImage& target, std::span<const Rect> rects) const;
     // As many pixels as the buffer holds.
     void Copy(std::span<Pixel> buffer) const;
+    // Each rectangle, with its right and bottom edge, to the same place in the target.
+    void CopyRects(CDIBImage& target, std::span<const Rect> rects) const;
     void BltBlend(CDIBImage& target, int x, int y, int sourceX, int sourceY, int width, int height,
                   Pixel colour) const;
     void BltBlend(CDIBImage& target, const Quad& quad) const;

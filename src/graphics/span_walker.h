@@ -7,6 +7,9 @@
 
 namespace velmira {
 
+// A longer row is drawn in several runs.
+inline constexpr size_t kLongestRun = 1024;
+
 // A run of target pixels within one row of a quad, and the texel for each of them.
 struct TexturedRun {
     std::span<Pixel> below;
@@ -19,7 +22,7 @@ template <typename Draw>
 void WalkSpans(const CDIBImage& source, CDIBImage& target, const ScanEdges& edges, int bottom,
                SpanRules rules, bool bilinear, Draw draw) {
     if (source.Pixels().empty()) return;
-    std::array<Pixel, 1024> texels;
+    std::array<Pixel, kLongestRun> texels;
     for (int y = edges.Top(); y < bottom; ++y) {
         const Span span = edges.SpanAt(y, rules);
         const std::span<Pixel> row =

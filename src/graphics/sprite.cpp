@@ -49,23 +49,19 @@ void ReadPicture(CDIBImage& image, ByteReader& in, const Header& header) {
     in.Seek(kDataSizeOffset);
 }
 
-struct ElementTable {
-    std::vector<SpriteElement> elements;
-    int valuesPerElement = 0;
-};
-
-ElementTable ReadElements(ByteReader& in) {
+std::vector<SpriteElement> ReadElements(ByteReader& in) {
     in.Skip(kTableGap);
     const int count = in.U16();
-    ElementTable table{.valuesPerElement = in.U16()};
-    const bool isLong = table.valuesPerElement == kLongElementValues;
-    Require(isLong || table.valuesPerElement == kShortElementValues);
+    const int valuesPerElement = in.U16();
+    const bool isLong = valuesPerElement == kLongElementValues;
+    Require(isLong || valuesPerElement == kShortElementValues);
+    std::vector<SpriteElement> elements;
     for (int i = 0; i < count; ++i) {
         SpriteElement element{in.U16(), in.U16(), in.U16(), in.U16()};
         if (isLong) element.extra = {in.U16(), in.U16()};
-        table.elements.push_back(element);
+        elements.push_back(element);
     }
-    return table;
+    return elements;
 }
 
 bool Fail(std::string_view complaint) {
@@ -96,11 +92,8 @@ bool CDIBSprite::Decode(ByteView file) {
         ReadPicture(picture, in, header);
 
         complaint = "スプライト要素数エラー";
-        ElementTable table = ReadElements(in);
-
+        mElements = ReadElements(in);
         TakePicture(std::move(picture));
-        mElements = std::move(table.elements);
-        mValuesPerElement = table.valuesPerElement;
         return true;
     } catch (const FormatError&) {
         return Fail(complaint);
@@ -112,7 +105,6 @@ bool CDIBSprite::Create(int width, int height) {
     mElements.clear();
     if (!CDIBImage::Create(width, height)) return false;
     mElements.push_back({0, 0, Saturate<uint16_t>(width), Saturate<uint16_t>(height)});
-    mValuesPerElement = kShortElementValues;
     return true;
 }
 
@@ -131,7 +123,6 @@ bool CDIBSprite::InitSprtInfo(int count, int valuesPerElement) {
     mElements.clear();
     if (valuesPerElement < kShortElementValues || !std::in_range<uint16_t>(count)) return false;
     mElements.resize(static_cast<size_t>(count));
-    mValuesPerElement = valuesPerElement;
     return true;
 }
 

@@ -47,7 +47,6 @@ public:
     // Replaces the table by `count` empty elements. False for fewer than four values per element.
     bool InitSprtInfo(int count, int valuesPerElement);
     int ElementCount() const { return static_cast<int>(mElements.size()); }
-    int ValuesPerElement() const { return mValuesPerElement; }
     // An element that doesn't exist reads as all zero and ignores being set.
     SpriteElement Element(int index) const;
     void SetElement(int index, const SpriteElement& element);
@@ -62,7 +61,6 @@ public:
 private:
     std::string mName;
     std::vector<SpriteElement> mElements;
-    int mValuesPerElement = 0;
 };
 
 }  // namespace velmira

@@ -43,7 +43,9 @@ std::optional<Path> CaseBlindFolder::Find(std::string_view name) {
 }
 
 std::optional<Path> CaseBlindFolder::FindChild(const Path& folder, std::string_view name) {
-    if (name.empty() || name == ".." || name.find('\0') != std::string_view::npos) return std::nullopt;
+    if (name.empty() || name == ".." || name.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     if (Path exact = folder / ToUtf8(name); Exists(exact)) return exact;
 
     Listing& listing = mListings[folder];

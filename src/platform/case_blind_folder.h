@@ -9,8 +9,8 @@
 
 namespace velmira {
 
-// Finds a title's files by their Shift-JIS names in any letter case, as the file system they were
-// made on would. Each folder is listed once, and again only after it has changed.
+// Finds a title's files by their Shift-JIS names in any letter case. Each folder is listed once,
+// and again only after it has changed.
 class CaseBlindFolder {
 public:
     explicit CaseBlindFolder(Path root) : mRoot(std::move(root)) {}

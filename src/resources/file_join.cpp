@@ -22,8 +22,9 @@ bool CFileJoin::FindJoin(const Path& folder, std::string_view name) {
     const std::optional<Path> path = CaseBlindFolder(folder).Find(name);
     if (!path) return false;
     mPath = *path;
-    if (std::error_code error; std::filesystem::is_directory(mPath, error))
+    if (std::error_code error; std::filesystem::is_directory(mPath, error)) {
         mLooseFolder.emplace(mPath);
+    }
     return true;
 }
 

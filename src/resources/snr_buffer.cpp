@@ -36,6 +36,7 @@ bool CSnrBuffer::Initialize() {
 }
 
 void CSnrBuffer::Release() {
+    TRACE_CALL();
     mName.clear();
     mFile = Bytes();
     mLabels.clear();
@@ -114,8 +115,9 @@ CSnrBuffer::CommandRecord CSnrBuffer::DecodeCommand(ByteView bytes) {
     try {
         ByteReader in(bytes);
         CommandRecord command{.isWhole = true, .number = in.U16(), .params = in.Take(in.U16())};
-        for (ByteReader params(command.params); !params.AtEnd(); ++command.paramCount)
+        for (ByteReader params(command.params); !params.AtEnd(); ++command.paramCount) {
             SkipParam(params);
+        }
         return command;
     } catch (const FormatError&) {
         return {};

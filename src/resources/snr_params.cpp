@@ -35,7 +35,9 @@ public:
     }
 
 private:
-    std::array<int, 50> mValues;
+    static constexpr size_t kCapacity = 50;
+
+    std::array<int, kCapacity> mValues;
     size_t mDepth = 0;
 };
 

@@ -53,7 +53,8 @@ void AddToGroup(Groups& groups, int group, size_t capacity, Item item) {
 }
 
 std::optional<int> IndexOf(std::span<const std::string> names, std::string_view key) {
-    const auto found = std::ranges::find_if(names, [&](const std::string& name) { return EqualsIgnoreCase(name, key); });
+    const auto found = std::ranges::find_if(
+        names, [&](const std::string& name) { return EqualsIgnoreCase(name, key); });
     if (found == names.end()) return std::nullopt;
     return found - names.begin();
 }
@@ -73,7 +74,9 @@ bool Gallery::ReadCGList(CFileJoin& scenarios) {
     constexpr size_t kNumbers = 4;
     mPictures = {};
     return ForEachRecord(scenarios, "CGLIST", [&](ListRecord record) {
-        if (!record.IsOf(snr::kPictureListSection, kNumbers) || record.paramCount > kNumbers + kVariantsPerPicture) return;
+        if (!record.IsOf(snr::kPictureListSection, kNumbers) ||
+            record.paramCount > kNumbers + kVariantsPerPicture)
+            return;
         const int variantCount = record.numbers[2];
         if (!IsIndex(variantCount, record.names.size() + 1)) return;
         record.names.resize(variantCount);
@@ -86,7 +89,9 @@ bool Gallery::ReadSceneList(CFileJoin& scenarios) {
     constexpr size_t kNumbers = 3;
     mScenes = {};
     return ForEachRecord(scenarios, "SCENELIST", [&](ListRecord record) {
-        if (!record.IsOf(snr::kSceneListSection, kNumbers) || record.paramCount != kNumbers + 1 || record.names.empty()) return;
+        if (!record.IsOf(snr::kSceneListSection, kNumbers) || record.paramCount != kNumbers + 1 ||
+            record.names.empty())
+            return;
         AddToGroup(mScenes, record.numbers[2], kScenesPerGroup, std::move(record.names.front()));
     });
 }
@@ -106,7 +111,8 @@ void Gallery::SetSceneFlag(std::string_view name) {
     for (int group = 0; group < kGroups; ++group) {
         // An empty name ends its group.
         const std::vector<std::string>& scenes = mScenes[group];
-        if (const auto scene = IndexOf({scenes.begin(), std::ranges::find(scenes, "")}, WithoutExtension(name))) {
+        if (const auto scene =
+                IndexOf({scenes.begin(), std::ranges::find(scenes, "")}, WithoutExtension(name))) {
             mSeen.scenes[SceneFlagIndex(group, *scene)] = 1;
             return;
         }
@@ -125,11 +131,13 @@ std::span<const std::string> Gallery::Scenes(int group) const {
 
 bool Gallery::IsPictureSeen(int group, int picture, int variant) const {
     return IsIndex(group, kGroups) && IsIndex(picture, kPicturesPerGroup) &&
-           IsIndex(variant, kVariantsPerPicture) && mSeen.pictures[PictureFlagIndex(group, picture, variant)];
+           IsIndex(variant, kVariantsPerPicture) &&
+           mSeen.pictures[PictureFlagIndex(group, picture, variant)];
 }
 
 bool Gallery::IsSceneSeen(int group, int scene) const {
-    return IsIndex(group, kGroups) && IsIndex(scene, kScenesPerGroup) && mSeen.scenes[SceneFlagIndex(group, scene)];
+    return IsIndex(group, kGroups) && IsIndex(scene, kScenesPerGroup) &&
+           mSeen.scenes[SceneFlagIndex(group, scene)];
 }
 
 void Gallery::Flags::Save(ByteWriter& out) const {

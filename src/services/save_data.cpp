@@ -23,6 +23,7 @@ bool CSaveData::Initialize() {
 }
 
 void CSaveData::Release() {
+    TRACE_CALL();
     mState.scenarioState.clear();
     mState.images = {};
     mThumbnail.Release();
@@ -57,8 +58,9 @@ void CSaveData::SetSceneFlag(std::string_view name) {
 bool CSaveData::CreateSaveSum(const CDIBImage& screen) {
     TRACE_CALL();
     // Made anew, since a loaded slot may have brought one of another size.
-    if (!mThumbnail.Create(kThumbnailSize.width, kThumbnailSize.height) || !DrawThumbnail(screen))
+    if (!mThumbnail.Create(kThumbnailSize.width, kThumbnailSize.height) || !DrawThumbnail(screen)) {
         return false;
+    }
     mThumbnail.FillAlpha(255);
     return true;
 }

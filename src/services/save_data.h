@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +28,7 @@ inline constexpr Size kThumbnailSize{160, 120};
 // How a save's thumbnail is made.
 namespace thumbnail {
 struct Tinted {
-    uint32_t colour = 0xFFFFFFFF;
+    Pixel colour = kNoTint;
 };
 struct Mosaic {
     int blockSize = 0;
@@ -38,7 +37,7 @@ struct Blurred {
     int passes = 0;
 };
 struct Plain {
-    uint32_t colour = 0;
+    Pixel colour = 0;
 };
 struct Sprite {
     std::string name;

@@ -90,7 +90,9 @@ SlotFile CSaveData::CaptureSlot() const {
     const auto& [sprites, music, effects, voice] = mServices.value();
     const std::span<const Pixel> thumbnail = mThumbnail.Pixels();
     SlotFile slot{
-        .head = {mState.subtitle, {mThumbnail.Width(), mThumbnail.Height()}, {thumbnail.begin(), thumbnail.end()}},
+        .head = {mState.subtitle,
+                 {mThumbnail.Width(), mThumbnail.Height()},
+                 {thumbnail.begin(), thumbnail.end()}},
         .scenarioName = mScenarioName,
         .strings = mState.strings,
         .musicList = mState.musicList,
@@ -102,7 +104,8 @@ SlotFile CSaveData::CaptureSlot() const {
     for (int i = 0; i < kTableSize; ++i) {
         if (const SpriteHandle& image = mState.images[i]) slot.images[i] = image->Name();
         if (const int handle = mState.effects[i]; handle > 0) {
-            slot.effects[i] = {std::string(effects.GetName(handle)), effects.IsPlay(handle), effects.IsLooping(handle)};
+            slot.effects[i] = {std::string(effects.GetName(handle)), effects.IsPlay(handle),
+                               effects.IsLooping(handle)};
         }
     }
     return slot;
@@ -129,7 +132,9 @@ void CSaveData::RestoreSlot(const SlotFile& slot) {
 
     mState.images = {};
     for (int i = 0; i < kTableSize; ++i) {
-        if (!slot.images[i].empty()) mState.images[i] = mServices.value().sprites.Read(slot.images[i]);
+        if (!slot.images[i].empty()) {
+            mState.images[i] = mServices.value().sprites.Read(slot.images[i]);
+        }
     }
 }
 
@@ -172,7 +177,9 @@ std::optional<SlotSummary> CSaveData::GetSubTitle(int slot) const {
 bool CSaveData::SaveConfig() const {
     TRACE_CALL();
     ByteWriter out;
-    for (const int variable : std::span(mState.variables).subspan(kStoryVariables)) out.I32(variable);
+    for (const int variable : std::span(mState.variables).subspan(kStoryVariables)) {
+        out.I32(variable);
+    }
     mReadText.Save(out);
     mGallery.SeenFlags().Save(out);
     mConfig.Save(out);
@@ -197,7 +204,8 @@ void CSaveData::SetAsideDamagedConfig() const {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return;
     std::filesystem::rename(path, aside, error);
-    PrintDiagnostic(fmt::format("cannot read {}{}", path.string(), error ? "" : "; kept it as " + aside.string()));
+    PrintDiagnostic(fmt::format("cannot read {}{}", path.string(),
+                                error ? "" : "; kept it as " + aside.string()));
 }
 
 }  // namespace velmira

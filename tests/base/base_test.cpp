@@ -12,7 +12,8 @@ namespace velmira {
 namespace {
 
 TEST(Bytes, FieldsAreLittleEndianInBothDirections) {
-    const Bytes spelled = {0x01, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0x80, 0x3F, 'a', 'b', 0, 0};
+    const Bytes spelled = {0x01, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0,
+                           0,    0x80, 0x3F, 'a',  'b',  0,    0};
 
     ByteWriter out;
     out.Bool(true);

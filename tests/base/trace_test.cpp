@@ -42,7 +42,8 @@ TEST_F(Trace, TheLogListsWhatRanWhileTheRingWasOn) {
 
     CExample::Operation(0);
     AddExecLog(std::string(2000, 'x'));
-    EXPECT_EQ(CrashLog(), "【実行ログ】\nOld\n0001:CExample::Operation\n0002:" + std::string(1022, 'x') + "\nNew\n");
+    EXPECT_EQ(CrashLog(), "【実行ログ】\nOld\n0001:CExample::Operation\n0002:" +
+                              std::string(1022, 'x') + "\nNew\n");
 }
 
 TEST_F(Trace, OnlyTheLast256RecordsRemainOldestFirst) {

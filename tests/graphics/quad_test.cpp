@@ -87,8 +87,9 @@ TEST(Quads, MatchTheModelForAnyCornersAndTexturePoints) {
         // Now and then the target is wider than the walker's texel buffer.
         const Size size = round % 50 == 0 ? Size{2500, 3} : Size{41, 29};
         Quad quad{.colour = static_cast<Pixel>(random())};
-        for (Corner& corner : quad.corners)
+        for (Corner& corner : quad.corners) {
             corner = {around(size.width), around(size.height), around(255)};
+        }
         for (TexturePoint& point : quad.texture) point = {around(23), around(17)};
         quad.corners[kTopLeft].z = 100;
         const bool bilinear = round % 2 == 0;

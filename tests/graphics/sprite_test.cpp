@@ -256,8 +256,9 @@ TEST_F(SpriteCache, EvictsTheLeastRecentlyUsedOnlyAboveTheBudget) {
     mCache.Free(tiny);
     mCache.Free(tiny);
     EXPECT_FALSE(mCache.Read("old"));
-    for (const char* name : {"held", "used again", "new", "tiny"})
+    for (const char* name : {"held", "used again", "new", "tiny"}) {
         EXPECT_TRUE(mCache.Read(name)) << name;
+    }
 }
 
 TEST_F(SpriteCache, RefusesWhatItHasNoEntryForAndLeavesItWithTheCaller) {

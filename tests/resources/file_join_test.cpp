@@ -90,14 +90,15 @@ TEST_P(AnySource, AStreamLeavesTheCurrentMemberInItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnySource,
-                         testing::Values(std::nullopt, ArchiveKind::Sm2mpx, ArchiveKind::ZgcFile, ArchiveKind::Fjsys));
+                         testing::Values(std::nullopt, ArchiveKind::Sm2mpx, ArchiveKind::ZgcFile,
+                                         ArchiveKind::Fjsys));
 
 // Archives spelled out by hand. "A_.X" holds "hi" and "A1.X" holds "!", in an order that isn't
 // the order of their bytes.
 const std::string kSm2mpx = "SM2MPX10\2\0\0\0"s + std::string(20, '\0') +
                             "A_.X\0\0\0\0\0\0\0\0\x48\0\0\0\2\0\0\0"s +
                             "A1.X\0\0\0\0\0\0\0\0\x4A\0\0\0\1\0\0\0hi!"s;
-const std::string kZgcFile = "ZGCFILE\0????\2\0\0\0"s + std::string(16, '\0') +  //
+const std::string kZgcFile = "ZGCFILE\0????\2\0\0\0"s + std::string(16, '\0') +                //
                              "A_.X" + std::string(16, '\0') + "\2\0\0\0\x60\0\0\0\0\0\0\0"s +  //
                              "A1.X" + std::string(16, '\0') + "\1\0\0\0\x62\0\0\0\0\0\0\0hi!"s;
 const std::string kFjsys = "FJSYS\0??????\x0A\0\0\0\2\0\0\0"s + std::string(64, '\0') +

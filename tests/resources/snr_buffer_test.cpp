@@ -56,18 +56,20 @@ protected:
 };
 
 TEST_F(Reader, WalksCommandsAsSpelledOut) {
-    ASSERT_TRUE(Read(FileOf("\x10\x27\0\0"s                // END
-                            "\5\0\x19\0"s +                // MOV, 25 bytes of parameters
-                            "\1\xFE\xFF\xFF\xFF\2\1\0\0\0"s  // -2, variable 1
-                            + "\3a&&&\3\x80!\0"s           // a text with both escapes
-                            + "\5\1\0\0\0\x09"s)));        // string variable 1, an unknown type
+    ASSERT_TRUE(
+        Read(FileOf("\x10\x27\0\0"s                  // END
+                    "\5\0\x19\0"s +                  // MOV, 25 bytes of parameters
+                    "\1\xFE\xFF\xFF\xFF\2\1\0\0\0"s  // -2, variable 1
+                    + "\3a&&&\3\x80!\0"s             // a text with both escapes
+                    + "\5\1\0\0\0\x09"s)));          // string variable 1, an unknown type
     EXPECT_EQ(mReader.GetCmdID(), 10000);
     EXPECT_EQ(mReader.GetNumParam(), 0);
     mReader.NextCommand();
     EXPECT_EQ(mReader.GetPos(), 4);
     ASSERT_EQ(mReader.GetNumParam(), 5);
 
-    const std::pair<int, std::string> expected[] = {{-2, ""}, {20, ""}, {0, "a&two!"}, {0, "one"}, {0, ""}};
+    const std::pair<int, std::string> expected[] = {
+        {-2, ""}, {20, ""}, {0, "a&two!"}, {0, "one"}, {0, ""}};
     SnrParam param = mReader.GetParam();
     for (const auto& [value, text] : expected) {
         EXPECT_EQ(mReader.GetValueParam(param), value);
@@ -100,7 +102,8 @@ TEST_F(Reader, EvaluatesExpressionsWithoutTrapping) {
     };
     for (const auto& [pairs, expected] : cases) {
         ASSERT_TRUE(Read(FileWithExpression(pairs)));
-        EXPECT_EQ(mReader.TryValueParam(mReader.GetParam()), expected) << testing::PrintToString(pairs);
+        EXPECT_EQ(mReader.TryValueParam(mReader.GetParam()), expected)
+            << testing::PrintToString(pairs);
     }
 }
 
@@ -113,7 +116,8 @@ TEST_F(Reader, ReadsWhatTheWriterWrotePlainOrScrambled) {
         ASSERT_TRUE(Read(file));
         ASSERT_TRUE(mReader.JumpToLabel(mReader.GetValueParam(mReader.GetParam())));
         EXPECT_EQ(mReader.GetValueParam(mReader.GetParam()), 7);
-        EXPECT_EQ(ToUtf8(mReader.GetStringParam(mReader.NextParam(mReader.GetParam()))), "表 & zero");
+        EXPECT_EQ(ToUtf8(mReader.GetStringParam(mReader.NextParam(mReader.GetParam()))),
+                  "表 & zero");
 
         ASSERT_TRUE(mReader.JumpToLoadPoint(0, 1));
         EXPECT_FALSE(mReader.JumpToLoadPoint(0, 0));
@@ -131,8 +135,8 @@ TEST_F(Reader, RefusesADamagedHeaderAndStopsAtADamagedCommand) {
         EXPECT_FALSE(Read(file)) << at;
         EXPECT_TRUE(mReader.IsFinish());
     }
-    for (const std::string& command : {"\1\0\0"s, "\1\0\6\0\1\0\0\0\0"s, "\1\0\2\0\1\0\0\0\0"s, "\1\0\2\0\3a\0"s,
-                                       "\1\0\x09\0\4\0\0\0\0\0\0\0\0"s}) {
+    for (const std::string& command : {"\1\0\0"s, "\1\0\6\0\1\0\0\0\0"s, "\1\0\2\0\1\0\0\0\0"s,
+                                       "\1\0\2\0\3a\0"s, "\1\0\x09\0\4\0\0\0\0\0\0\0\0"s}) {
         ASSERT_TRUE(Read(FileOf(command)));
         EXPECT_TRUE(mReader.IsFinish()) << testing::PrintToString(command);
     }
@@ -161,7 +165,8 @@ TEST_F(Reader, ResumesFromItsSavedStateUnlessThatIsDamaged) {
 }
 
 TEST_F(Reader, LooksUpSetupRecordsFromItsPosition) {
-    ASSERT_TRUE(Read(Script().Add(Command::MOV, 1, 2).Setup(1, 1, 9).Setup(1, 2, "X", 5, 7).Compile()));
+    ASSERT_TRUE(
+        Read(Script().Add(Command::MOV, 1, 2).Setup(1, 1, 9).Setup(1, 2, "X", 5, 7).Compile()));
     std::string text;
     int number = 0;
     bool flag = false;

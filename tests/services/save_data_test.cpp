@@ -104,8 +104,9 @@ TEST_F(Saves, ASlotFileHasItsLayout) {
         fields.insert(fields.end(),
                       {{0, "cb1d38e58342a875b3e3cc78d1fd035b"}, {kStateAt + 4, "60b"}});
     }
-    for (const auto& [at, expected] : fields)
+    for (const auto& [at, expected] : fields) {
         EXPECT_EQ(file.substr(at, expected.size()), expected) << at;
+    }
 }
 
 TEST_F(Saves, LoadingInALaterRunBringsBackStateAndSound) {

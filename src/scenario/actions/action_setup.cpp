@@ -123,7 +123,7 @@ void WriteActionSetup(ByteWriter& out, const ActionSetup& setup) {
     const size_t end = out.Position() + kActionSetupSize;
     out.I32(static_cast<int>(setup.index()));
     std::visit([&](const auto& fields) { WriteFields(out, fields); }, setup);
-    out.Zeros(end - out.Position());
+    out.PadTo(end);
 }
 
 ActionSetup ReadActionSetup(ByteReader& in) {

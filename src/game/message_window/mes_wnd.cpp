@@ -24,19 +24,16 @@ constexpr KeyDescriptor kHurrySlideKeys[] = {
     {Key::Shift, KeyMode::Down},
 };
 
-MesWndSetup gSetup;
-
 }  // namespace
 
 bool CDIBMesWnd::SetupStatic(CFileJoin& scenarios) {
     TRACE_CALL();
-    gSetup = {};
-    gSetup.Read(scenarios);
+    ReadSharedSetup<MesWndSetup>(scenarios);
     return true;
 }
 
 const MesWndSetup& CDIBMesWnd::Setup() {
-    return gSetup;
+    return SharedSetup<MesWndSetup>();
 }
 
 CDIBMesWnd::CDIBMesWnd(CDIBSnrScreen& story) : CDIBBaseWnd(story.host(), &story), mStory(story) {}

@@ -126,13 +126,13 @@ void CDIBSnrScreen::Move() {
         ChangeToTitle(kEndFades, CDIBTitleScreen::Setup().music);
         return;
     }
-    ShowCursor();
+    ChooseCursor();
     mSkip = mpMesWnd->IsSkipMode();
     CDIBSnrBaseScreen::Move();
     mpMesWnd->Move();
 }
 
-void CDIBSnrScreen::ShowCursor() {
+void CDIBSnrScreen::ChooseCursor() {
     StoryCursor cursor = StoryCursor::WindowHidden;
     if (mpMesWnd->IsShown()) {
         cursor = mpMesWnd->IsWaitingForClick() ? StoryCursor::ClickWait : StoryCursor::Normal;
@@ -178,12 +178,6 @@ void CDIBSnrScreen::ReturnToExtras(const FadeTimes& fades, int screens) {
     host().Flow().ReturnScreen(FadeThroughBlack(fades.out, fades.in, music), screens);
 }
 
-// Stays on the command, whose next call is then no longer its first.
-void CDIBSnrScreen::ComeBack(Then then) {
-    mStep = 1;
-    Stay(then);
-}
-
 void CDIBSnrScreen::MoveCmdLPT() {
     TRACE_CALL();
     const int loadPoint = Args(1).Value();
@@ -203,9 +197,9 @@ void CDIBSnrScreen::MoveCmdMOVIE() {
     record.musicAfter = args.Text(kNameSize);
     record.skippable = args.Flag();
 
-    PushScreen<CDIBMovieScreen>(
-        *this, FadeThroughBlack(kMovieFades.out, kMovieFades.in, StopMusic(kMovieFades.out)),
-        record);
+    const ScreenChange change =
+        FadeThroughBlack(kMovieFades.out, kMovieFades.in, StopMusic(kMovieFades.out));
+    if (!PushScreen<CDIBMovieScreen>(*this, change, record)) return Halt();
     ComeBack(Then::NextFrame);
 }
 

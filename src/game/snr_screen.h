@@ -50,7 +50,7 @@ private:
 
     bool StartFile(const std::string& name);
     bool LoadSlot(int slot);
-    void ShowCursor();
+    void ChooseCursor();
 
     void MoveCmdLPT() override;
     void MoveCmdMOVIE() override;
@@ -75,8 +75,6 @@ private:
     void MoveCmdSELMAKE() override;
     void MoveCmdSELRUN() override;
 
-    bool IsFirstCall() const { return mStep == 0; }
-    void ComeBack(Then then);
     void AwaitWindow();
     bool RequireOpenWindow();
     void SlideWindow(bool open);

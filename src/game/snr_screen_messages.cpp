@@ -112,7 +112,7 @@ void CDIBSnrScreen::MoveCmdMESFTCOLOR() {
     TRACE_CALL();
     CommandArgs args = Args(4);
     const auto role = static_cast<ColourRole>(args.Index(static_cast<int>(ColourRole::Count)));
-    const uint32_t colour = args.Color();
+    const uint32_t colour = args.Colour();
 
     GlyphStyle& style = mpMesWnd->Settings().style;
     (role == ColourRole::Text ? style.colour : style.shadowColour) = colour;
@@ -184,11 +184,13 @@ void CDIBSnrScreen::MoveCmdMESVSTOP() {
     Args(0);
 
     CVoiceBuffer& voice = host().Voice();
-    const CInput& input = host().Input();
-    if (input.CheckKeyTbl(kAdvanceKeys) || input.CheckKey(kCtrlHeld)) voice.Stop(0);
-    const bool patient =
-        !IsFirstCall() || (mpMesWnd->IsAutoMode() && !mpMesWnd->WasClickedThrough());
-    if (patient && voice.IsPlaying()) return ComeBack(Then::NextFrame);
+    if (IsReaderHurrying()) voice.Stop(0);
+    if (voice.IsPlaying()) {
+        if (!IsFirstCall()) return Stay();
+        if (mpMesWnd->IsAutoMode() && !mpMesWnd->WasClickedThrough()) {
+            return ComeBack(Then::NextFrame);
+        }
+    }
 
     mpMesWnd->SetOutVFName("");
     voice.Stop(0);

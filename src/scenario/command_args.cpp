@@ -29,7 +29,7 @@ int CommandArgs::Variable() {
     return Index(kVariables);
 }
 
-uint32_t CommandArgs::Color() {
+uint32_t CommandArgs::Colour() {
     uint32_t colour = 0xFF;
     for (int channel = 0; channel < 3; ++channel) {
         colour = colour << 8 | static_cast<uint8_t>(Value());

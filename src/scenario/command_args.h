@@ -39,7 +39,7 @@ public:
     // The number of an integer variable.
     int Variable();
     // An opaque colour from the low bytes of three values: red, green and blue.
-    uint32_t Color();
+    uint32_t Colour();
 
     std::string Text();
     // A text that fits a field of this size together with its terminator.

@@ -140,6 +140,11 @@ void CDIBSnrBaseScreen::Stay(Then then) {
     if (then != Then::AsBefore) mContinue = then == Then::Continue;
 }
 
+void CDIBSnrBaseScreen::ComeBack(Then then) {
+    ++mStep;
+    Stay(then);
+}
+
 void CDIBSnrBaseScreen::WaitWhile(bool waiting, Then then) {
     if (waiting) return Stay();
     Finish(then);
@@ -152,10 +157,12 @@ void CDIBSnrBaseScreen::Jump(int label) {
     ErrorMsg(Word(), ToSjis(text), Severity::Fatal);
 }
 
+bool CDIBSnrBaseScreen::IsReaderHurrying() const {
+    return host().Input().CheckKeyTbl(kAdvanceKeys) || host().Input().CheckKey(kCtrlHeld);
+}
+
 bool CDIBSnrBaseScreen::IsSkipRequested() const {
-    const CInput& input = host().Input();
-    return input.CheckKeyTbl(kAdvanceKeys) || input.CheckKey(kCtrlHeld) || mSkip ||
-           host().IniSettings().noneEffect;
+    return IsReaderHurrying() || mSkip || host().IniSettings().noneEffect;
 }
 
 GameState& CDIBSnrBaseScreen::State() const {
@@ -178,21 +185,25 @@ void CDIBSnrBaseScreen::ErrorMsg(std::string_view subject, std::string_view text
 }
 
 void CDIBSnrBaseScreen::ErrorNumParam(std::string_view word, int count) {
+    TRACE_CALL();
     const std::string text = fmt::format("パラメータ数が不正エラー(パラメータ数：{}個)", count);
     ErrorMsg(word, ToSjis(text), Severity::Fatal);
 }
 
 void CDIBSnrBaseScreen::ErrorTypeParam(std::string_view word, int param) {
+    TRACE_CALL();
     const std::string text = fmt::format("パラメータタイプが不正エラー(パラメータ：{}番)", param);
     ErrorMsg(word, ToSjis(text), Severity::Fatal);
 }
 
 void CDIBSnrBaseScreen::ErrorParam(std::string_view word, int param) {
+    TRACE_CALL();
     const std::string text = fmt::format("パラメータが不正エラー(パラメータ：{}番)", param);
     ErrorMsg(word, ToSjis(text), Severity::Fatal);
 }
 
 void CDIBSnrBaseScreen::ErrorRead(std::string_view word, std::string_view file, Severity severity) {
+    TRACE_CALL();
     ErrorMsg(word, fmt::format("{}{})", ToSjis("読み込みエラー(ファイル名："), file), severity);
 }
 

@@ -28,8 +28,8 @@ struct ScenarioStart {
 // moves the pages. It reads no file itself and passes over messages, choices and full-screen
 // movies: a title derives its own screen for those.
 //
-// A handler reads its parameters from Args, acts, and ends with Finish, Jump or Stay. One that
-// stays is called again, and counts its phases in mStep.
+// A handler reads its parameters from Args, acts, and ends with Finish, Jump, Stay or ComeBack. The
+// last two have it called again.
 class CDIBSnrBaseScreen : public CDIBBaseScreen {
 public:
     CDIBSnrBaseScreen(Host& host, CBaseGame* parent);
@@ -69,6 +69,9 @@ protected:
     void Finish(Then then);
     // Stays on this command.
     void Stay(Then then = Then::NextFrame);
+    // Stays, and moves the command on to its next phase. mStep counts the phases from 0.
+    void ComeBack(Then then);
+    bool IsFirstCall() const { return mStep == 0; }
     // Stays, ending the frame, for as long as `waiting` holds, and then finishes.
     void WaitWhile(bool waiting, Then then);
     // Continues at the label; one that doesn't exist is a fatal error.
@@ -76,7 +79,9 @@ protected:
     // No command runs from now on.
     void Halt() { mHalted = true; }
 
-    // Enter or a click in this frame, Ctrl, the skip flag or the setting "NoneEffect".
+    // Enter or a click in this frame, or Ctrl.
+    bool IsReaderHurrying() const;
+    // The same, or the skip flag, or the setting "NoneEffect".
     bool IsSkipRequested() const;
     GameState& State() const;
     // Also tells the debug library.
@@ -197,7 +202,7 @@ private:
     void RunCommand();
     void Report(const CommandError& error);
 
-    // Ends a sound command's first call; one that is to wait is called again with mStep set.
+    // Ends a sound command's first call.
     void FinishOrWait(bool wait, Then untilWaiting);
     void WaitForVoice();
 

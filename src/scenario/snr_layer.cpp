@@ -10,11 +10,13 @@
 namespace velmira {
 
 bool CDIBSnrLayer::Initialize() {
+    TRACE_CALL();
     SetDefaultProp();
     return true;
 }
 
 void CDIBSnrLayer::Release() {
+    TRACE_CALL();
     mProp.image.Reset();
 }
 
@@ -141,7 +143,7 @@ void CDIBSnrLayer::Save(ByteWriter& out, CSaveData& saveData) const {
 void CDIBSnrLayer::Load(ByteReader& in) {
     TRACE_CALL();
     mProp.changed = in.Bool();
-    LoadImage(in);
+    RestoreImage(in);
     for (int* value : {&mProp.x, &mProp.y, &mProp.z, &mProp.w, &mProp.h}) *value = in.I32();
     mProp.colour = in.U32();
     mProp.blend = in.Bool();
@@ -154,7 +156,7 @@ void CDIBSnrLayer::Load(ByteReader& in) {
     mProp.wRate = in.F32();
 }
 
-void CDIBSnrLayer::LoadImage(ByteReader& in) {
+void CDIBSnrLayer::RestoreImage(ByteReader& in) {
     const std::string name = in.Text(kNameSize);
     mProp.image = name.empty() ? SpriteHandle() : mSprites->Read(name);
     // The name tells whether a movie's fields follow, even when the movie is gone.

@@ -53,7 +53,7 @@ public:
 
 private:
     CDIBSnrAction* Action() const;
-    void LoadImage(ByteReader& in);
+    void RestoreImage(ByteReader& in);
 
     CSpriteCache* mSprites;
     std::span<CDIBSnrAction> mActions;

@@ -6,18 +6,15 @@
 #include "graphics/back_buffer.h"
 #include "media/movie_sprite.h"
 #include "screens/host.h"
+#include "screens/root_flow.h"
 #include "services/debug_library.h"
-#include "services/input.h"
-#include "services/settings.h"
 
 namespace velmira {
 
 bool CDIBSnrVVram::Initialize() {
     TRACE_CALL();
     Release();
-    mpOverlap = std::make_unique<CDIBOverlap>(
-        mHost.Sprites(),
-        [this](std::string_view object, std::string_view file) { mHost.ErrorRead(object, file); });
+    mpOverlap = MakeOverlap(mHost);
     for (CDIBImage& image : mImages) {
         if (!image.Create(kScreenWidth, kScreenHeight)) return false;
     }
@@ -51,7 +48,7 @@ void CDIBSnrVVram::Release() {
 
 void CDIBSnrVVram::Move(bool skip) {
     TRACE_CALL();
-    skip = skip || mHost.Input().CheckKeyTbl(kSkipKeys) || mHost.IniSettings().noneEffect;
+    skip = skip || IsEffectSkipped(mHost);
 
     for (CDIBSnrAction& action : mScene.actions) action.Move(mHost.FrameStep());
     std::array<bool, kPageCount> changed{};
@@ -187,7 +184,7 @@ void CDIBSnrVVram::SendToDebug_LayerInfo(int page, int layer) const {
     debug.LayerImage(role, layer, prop.image ? prop.image->Name() : "", prop.image.Get());
     debug.LayerPosition(role, layer, prop.x, prop.y, prop.z);
     debug.LayerSize(role, layer, prop.w, prop.h);
-    debug.LayerColor(role, layer, prop.colour);
+    debug.LayerColour(role, layer, prop.colour);
     debug.LayerBlend(role, layer, prop.blend);
     debug.LayerAnti(role, layer, prop.anti);
     debug.LayerAction(role, layer, prop.action);

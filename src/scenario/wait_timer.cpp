@@ -19,8 +19,8 @@ void WaitTimer::Start(int limit) {
 
 void WaitTimer::Move(const CInput& input, int step) {
     for (size_t i = 0; i < kKeyCount; ++i) mPressed[i] |= input.key(kWatchedKeys[i]).pressed;
-    if (mLimit != kNoLimit && !HasExpired())
-        mElapsed = Saturate<uint32_t>(int64_t{mElapsed} + step);
+    if (mLimit == kNoLimit || HasExpired()) return;
+    mElapsed = Saturate<uint32_t>(int64_t{mElapsed} + step);
 }
 
 void WaitTimer::Save(ByteWriter& out) const {

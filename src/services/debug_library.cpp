@@ -21,7 +21,7 @@ void Notify(void* module, const char* entryPoint, Args... args) {
 
 }  // namespace
 
-bool DebugLibrary::Load(const std::filesystem::path& installFolder, void* window) {
+bool DebugLibrary::Load(const Path& installFolder, void* window) {
     TRACE_CALL();
     Release();
     // Given anything but a full path, the loader would search folders that aren't ours.
@@ -70,7 +70,7 @@ void DebugLibrary::LayerSize(int page, int layer, int width, int height) const {
     Notify(mpModule.get(), "QVDOnUpdateLayDrawSize", page, layer, width, height);
 }
 
-void DebugLibrary::LayerColor(int page, int layer, uint32_t colour) const {
+void DebugLibrary::LayerColour(int page, int layer, uint32_t colour) const {
     Notify(mpModule.get(), "QVDOnUpdateLayColor", page, layer, colour);
 }
 

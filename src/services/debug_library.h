@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace velmira {
 
@@ -22,7 +23,7 @@ class DebugLibrary {
 public:
     // False when there is no such library. `window` is null unless the library is to attach itself
     // to the game's window.
-    bool Load(const std::filesystem::path& installFolder, void* window);
+    bool Load(const Path& installFolder, void* window);
     void Release() { mpModule.reset(); }
     bool IsLoaded() const { return mpModule != nullptr; }
 
@@ -35,7 +36,7 @@ public:
     void LayerImage(int page, int layer, std::string_view name, const CDIBImage* image) const;
     void LayerPosition(int page, int layer, int x, int y, int z) const;
     void LayerSize(int page, int layer, int width, int height) const;
-    void LayerColor(int page, int layer, uint32_t colour) const;
+    void LayerColour(int page, int layer, uint32_t colour) const;
     void LayerBlend(int page, int layer, bool blend) const;
     void LayerAnti(int page, int layer, bool anti) const;
     void LayerAction(int page, int layer, int action) const;

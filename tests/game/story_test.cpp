@@ -9,6 +9,7 @@
 #include "game/select_screen.h"
 #include "game/title_screen.h"
 #include "media/bgm_buffer.h"
+#include "support/script_errors.h"
 
 namespace velmira {
 namespace {
@@ -305,39 +306,30 @@ TEST_F(Story, MissingFilesKeepItFromStarting) {
 }
 
 TEST_F(Story, AFaultyCommandShowsOneBoxAndEndsTheProgram) {
-    const auto count = [](int n) {
-        return fmt::format("パラメータ数が不正エラー(パラメータ数：{}個)", n);
-    };
-    const auto type = [](int n) {
-        return fmt::format("パラメータタイプが不正エラー(パラメータ：{}番)", n);
-    };
-    const auto value = [](int n) {
-        return fmt::format("パラメータが不正エラー(パラメータ：{}番)", n);
-    };
     const std::string closed = "メッセージウィンドウが開いている時のみ有効です。";
     const struct {
         Command command;
         authoring::Params params;
         std::string error;
     } cases[] = {
-        {MSG, {0, 0, ""}, "【MSG】" + count(3)},
-        {MSG, {0, 0, "", "a", "b"}, "【MSG】" + count(5)},
-        {MSG, {"a", 0, "", "b"}, "【MSG】" + count(4)},
-        {MSG, {0, 0, "", 1}, "【MSG】" + type(4)},
-        {MWO, {1}, "【MWO】" + count(1)},
-        {MOVIE, {std::string(64, 'm'), "", 0}, "【MOVIE】" + value(1)},
-        {SELECT, {0, "", 0}, "【SELECT】" + count(3)},
-        {SELECT, authoring::Params(20, 0), "【SELECT】" + count(20)},
-        {SELECT, {0, "", 2, 0, "a"}, "【SELECT】" + type(5)},
-        {SELECT, {0, "", 2, 0}, "【SELECT】" + value(3)},
-        {SELECT, {2000, "", 1, 0}, "【SELECT】" + value(1)},
-        {SELECT, {0, "", 1, 256}, "【SELECT】" + value(4)},
-        {MESFTCOLOR, {2, 0, 0, 0}, "【MESFTCOLOR】" + value(1)},
-        {MESRUN, authoring::Params(26, 0), "【MESRUN】" + count(26)},
+        {MSG, {0, 0, ""}, CountError("MSG", 3)},
+        {MSG, {0, 0, "", "a", "b"}, CountError("MSG", 5)},
+        {MSG, {"a", 0, "", "b"}, CountError("MSG", 4)},
+        {MSG, {0, 0, "", 1}, TypeError("MSG", 4)},
+        {MWO, {1}, CountError("MWO", 1)},
+        {MOVIE, {std::string(64, 'm'), "", 0}, ValueError("MOVIE", 1)},
+        {SELECT, {0, "", 0}, CountError("SELECT", 3)},
+        {SELECT, authoring::Params(20, 0), CountError("SELECT", 20)},
+        {SELECT, {0, "", 2, 0, "a"}, TypeError("SELECT", 5)},
+        {SELECT, {0, "", 2, 0}, ValueError("SELECT", 3)},
+        {SELECT, {2000, "", 1, 0}, ValueError("SELECT", 1)},
+        {SELECT, {0, "", 1, 256}, ValueError("SELECT", 4)},
+        {MESFTCOLOR, {2, 0, 0, 0}, ValueError("MESFTCOLOR", 1)},
+        {MESRUN, authoring::Params(26, 0), CountError("MESRUN", 26)},
         {MESRUN, {0, "a"}, "【MESRUN】" + closed},
-        {SELMAKE, {10, 1, 0, 0, 1, 2, 3, 4, 5}, "【SELMAKE】" + value(1)},
-        {SELRUN, {0, 0, "ITEMS", ""}, "【SELRUN】" + value(2)},
-        {SELRUN, {0, 11, "ITEMS", ""}, "【SELRUN】" + value(2)},
+        {SELMAKE, {10, 1, 0, 0, 1, 2, 3, 4, 5}, ValueError("SELMAKE", 1)},
+        {SELRUN, {0, 0, "ITEMS", ""}, ValueError("SELRUN", 2)},
+        {SELRUN, {0, 11, "ITEMS", ""}, ValueError("SELRUN", 2)},
         {SELRUN, {0, 1, "ITEMS", ""}, "【SELRUN】" + closed},
     };
     std::vector<std::string> expected;

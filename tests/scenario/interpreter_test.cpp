@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -8,6 +7,7 @@
 #include "screens/host.h"
 #include "services/save_data.h"
 #include "support/scenario_rig.h"
+#include "support/script_errors.h"
 
 namespace velmira {
 namespace {
@@ -245,8 +245,9 @@ TEST_F(Interpreter, ChoosesTheThumbnailOfSaves) {
     RunFrames();
     host().SaveData().CreateSaveSum(screen);
     int edges = 0;
-    for (int x = 1; x < thumbnail.Width(); ++x)
+    for (int x = 1; x < thumbnail.Width(); ++x) {
         edges += thumbnail.At(x, 60) != thumbnail.At(x - 1, 60);
+    }
     EXPECT_NEAR(edges, thumbnail.Width() / 4, 2);
 }
 
@@ -264,18 +265,6 @@ TEST_F(Interpreter, EndClosesTheProgramWithoutAsking) {
 
     EXPECT_TRUE(RunUntilExit(2));
     EXPECT_THAT(desktop().dialogs.shown, IsEmpty());
-}
-
-std::string CountError(std::string_view word, int count) {
-    return fmt::format("【{}】パラメータ数が不正エラー(パラメータ数：{}個)", word, count);
-}
-
-std::string TypeError(std::string_view word, int param) {
-    return fmt::format("【{}】パラメータタイプが不正エラー(パラメータ：{}番)", word, param);
-}
-
-std::string ValueError(std::string_view word, int param) {
-    return fmt::format("【{}】パラメータが不正エラー(パラメータ：{}番)", word, param);
 }
 
 TEST(ScriptError, ShowsOneBoxAndClosesBeforeAnotherCommandRuns) {

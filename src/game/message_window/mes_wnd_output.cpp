@@ -1,4 +1,4 @@
-// The road of a message or a choice through the window.
+// How the window puts out a message, and offers a choice.
 
 #include <algorithm>
 
@@ -214,8 +214,8 @@ bool CDIBMesWnd::MakeSelData(int number, const ChoiceItem& item) {
 bool CDIBMesWnd::SelectStart(int variable, int count, const std::string& partsName,
                              const std::string& hitMapName) {
     TRACE_CALL();
-    if (!IsIndex(variable, kVariables) || !mChoice.Begin(count, partsName, hitMapName))
-        return false;
+    if (!IsIndex(variable, kVariables)) return false;
+    if (!mChoice.Begin(count, partsName, hitMapName)) return false;
     mChoice.Allow(!IsViewingBacklog());
     mChoiceVariable = variable;
     SetMode(ChoiceMode);

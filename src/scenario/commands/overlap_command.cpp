@@ -8,7 +8,8 @@ namespace {
 
 constexpr size_t kTransitionNameSize = 256;
 
-enum OverlapStep { kYield = 0, kStart = 1, kWait = 2 };
+// The first frame passes so that the back page is rendered before the transition looks at it.
+enum class OverlapPhase { Render, Start, Await };
 
 template <typename Enum>
 Enum ReadMode(CommandArgs& args) {
@@ -103,18 +104,13 @@ Transition ReadTransition(CommandArgs args) {
 void CDIBSnrBaseScreen::MoveCmdOVERLAP() {
     TRACE_CALL();
     CDIBOverlap& overlap = mpVVram->GetOverlap();
-    switch (mStep) {
-        case kYield:
-            // The back page is rendered at the end of this frame, before the transition looks at
-            // it.
-            mStep = kStart;
-            return Stay();
-        case kStart:
+    switch (static_cast<OverlapPhase>(mStep)) {
+        case OverlapPhase::Render: return ComeBack(Then::NextFrame);
+        case OverlapPhase::Start:
             overlap.InitEffect(mpVVram->GetFrontImage(), mpVVram->GetBackImage(),
                                ReadTransition(Args()));
-            mStep = kWait;
-            return Stay();
-        default: return WaitWhile(overlap.IsActive(), Then::NextFrame);
+            return ComeBack(Then::NextFrame);
+        case OverlapPhase::Await: return WaitWhile(overlap.IsActive(), Then::NextFrame);
     }
 }
 

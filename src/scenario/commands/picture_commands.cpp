@@ -109,8 +109,8 @@ void CDIBSnrBaseScreen::MoveCmdLYCOLOR() {
 
     mpVVram->GetBackLayer(layer).SetColor(alpha, red, green, blue);
     // The debug library is told the script's values, not the clamped ones that the layer keeps.
-    host().Debug().LayerColor(kBackPage, layer,
-                              static_cast<uint32_t>(alpha << 24 | red << 16 | green << 8 | blue));
+    host().Debug().LayerColour(kBackPage, layer,
+                               static_cast<uint32_t>(alpha << 24 | red << 16 | green << 8 | blue));
     Finish(Then::Continue);
 }
 
@@ -166,7 +166,7 @@ void CDIBSnrBaseScreen::MoveCmdCAMMOVE() {
     CommandArgs args = Args();
     args.RequireCount(args.Count() >= 6);
     CDIBCamera& camera = args.Flag() ? mpVVram->GetBackCamera() : mpVVram->GetFrontCamera();
-    if (mStep > 0) return WaitWhile(camera.IsMoving(), Then::Continue);
+    if (!IsFirstCall()) return WaitWhile(camera.IsMoving(), Then::Continue);
 
     const int duration = args.Value();
     // On a copy, so that a faulty key leaves the camera alone.
@@ -174,8 +174,7 @@ void CDIBSnrBaseScreen::MoveCmdCAMMOVE() {
     ReadCameraKeys(args, planned);
     camera = planned;
     camera.StartMove(duration);
-    mStep = 1;
-    Stay(Then::Continue);
+    ComeBack(Then::Continue);
 }
 
 void CDIBSnrBaseScreen::MoveCmdCURSOR() {

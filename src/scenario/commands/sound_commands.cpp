@@ -51,8 +51,7 @@ void CDIBSnrBaseScreen::ReportUnreadSound(std::string_view name) {
 
 void CDIBSnrBaseScreen::FinishOrWait(bool wait, Then untilWaiting) {
     if (!wait) return Finish(Then::NextFrame);
-    mStep = 1;
-    Stay(untilWaiting);
+    ComeBack(untilWaiting);
 }
 
 void CDIBSnrBaseScreen::MoveCmdBGMLIST() {
@@ -72,7 +71,7 @@ void CDIBSnrBaseScreen::MoveCmdBGMPLAY() {
 
     CBGMBuffer& music = host().Music();
     const bool skip = IsSkipRequested();
-    if (mStep > 0) {
+    if (!IsFirstCall()) {
         if (skip) music.FinishFade();
         return WaitWhile(music.IsPlaying() && music.GetFadeMode() == FadeMode::In, Then::NextFrame);
     }
@@ -92,7 +91,7 @@ void CDIBSnrBaseScreen::MoveCmdBGMSTOP() {
 
     CBGMBuffer& music = host().Music();
     const bool skip = IsSkipRequested();
-    if (mStep > 0) {
+    if (!IsFirstCall()) {
         if (skip) music.FinishFade();
         return WaitWhile(music.IsPlaying() || music.GetFadeMode() == FadeMode::Out,
                          Then::NextFrame);
@@ -123,7 +122,7 @@ void CDIBSnrBaseScreen::MoveCmdVOICEPLAY() {
     const std::string name = ReadVoiceName(args, State());
     const bool wait = args.Flag();
 
-    if (mStep > 0) return WaitForVoice();
+    if (!IsFirstCall()) return WaitForVoice();
     if (IsSkipRequested()) return Finish(Then::AsBefore);
     if (!host().Voice().Read(name)) {
         ReportUnreadSound(name);
@@ -163,7 +162,7 @@ void CDIBSnrBaseScreen::MoveCmdSEPLAY() {
     const bool loop = !byFile && args.Flag();
 
     CSEBuffer& effects = host().Effects();
-    if (mStep > 0) return WaitWhile(IsFading(effects, handle, FadeMode::In), Then::NextFrame);
+    if (!IsFirstCall()) return WaitWhile(IsFading(effects, handle, FadeMode::In), Then::NextFrame);
     const int fade = IsSkipRequested() ? 0 : fadeIn;
     if (byFile) {
         mAutoFreeEffect = effects.PlayAutoFree(file, fade);
@@ -181,7 +180,7 @@ void CDIBSnrBaseScreen::MoveCmdSESTOP() {
     const bool wait = args.Flag();
 
     CSEBuffer& effects = host().Effects();
-    if (mStep > 0) return WaitWhile(IsSounding(effects, handle), Then::NextFrame);
+    if (!IsFirstCall()) return WaitWhile(IsSounding(effects, handle), Then::NextFrame);
     effects.Stop(handle, IsSkipRequested() ? 0 : fadeOut);
     FinishOrWait(wait, Then::NextFrame);
 }

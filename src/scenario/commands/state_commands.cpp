@@ -15,7 +15,7 @@ std::optional<ThumbnailStyle> ReadThumbnailStyle(CommandArgs args) {
     switch (static_cast<ThumbnailKind>(args.Value())) {
         case ThumbnailKind::Tinted:
             args.RequireCount(args.Count() == 4);
-            return thumbnail::Tinted{args.Color()};
+            return thumbnail::Tinted{args.Colour()};
         case ThumbnailKind::Mosaic:
             args.RequireCount(args.Count() == 2);
             return thumbnail::Mosaic{args.Value()};
@@ -24,7 +24,7 @@ std::optional<ThumbnailStyle> ReadThumbnailStyle(CommandArgs args) {
             return thumbnail::Blurred{args.Value()};
         case ThumbnailKind::Plain:
             args.RequireCount(args.Count() == 4);
-            return thumbnail::Plain{args.Color()};
+            return thumbnail::Plain{args.Colour()};
         case ThumbnailKind::Sprite:
             args.RequireCount(args.Count() == 2);
             return thumbnail::Sprite{args.Text(kNameSize)};

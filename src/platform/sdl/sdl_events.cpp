@@ -4,6 +4,7 @@
 
 #include "platform/sdl/sdl_window.h"
 #include "platform/signals.h"
+#include "platform/system_clock.h"
 
 namespace velmira {
 namespace {
@@ -34,7 +35,7 @@ void SdlEvents::CollectEvents() {
 
 // Waiting on SDL would wake for every movement of the mouse. Its events keep until the next frame.
 void SdlEvents::WaitForEvents(uint32_t milliseconds) {
-    SDL_Delay(milliseconds);
+    SystemClock().Sleep(milliseconds);
 }
 
 void SdlEvents::HandleBehindDialog(const SDL_Event& event) {

@@ -127,7 +127,7 @@ bool CDIBOmakeScreen::ChangeMode(Mode mode) {
 
 bool CDIBOmakeScreen::RemakeGalleryControls() {
     const ExtrasSetup::Mode& layout = Layout();
-    for (int id = ModeSwitch; id < ControlCount; ++id) DeleteControl(id);
+    for (int id = ModeSwitch; id < ExtrasSetup::ControlCount; ++id) DeleteControl(id);
 
     const auto add = [&](int firstId, int endId, const std::string& partsName) {
         for (int id = firstId; id < endId; ++id) {

@@ -131,9 +131,9 @@ inline constexpr Rect kTitle = Button(10);
 inline constexpr Rect kQuit = Button(11);
 }  // namespace window
 
-// The answers to a question in the message window.
+// The two answers to a question, in the place of the message window's last line.
 constexpr Rect Answer(int index) {
-    return Area(240, 306 + index * 54, 320, 44);
+    return Area(56 + index * 352, 520, 336, 33);
 }
 
 // The two cards of the choice that decides the ending.

@@ -98,10 +98,11 @@ void TitleCard(Canvas& canvas, double progress) {
 void Farewell(Canvas& canvas, double progress) {
     PaintZoomed(canvas, picture::kDawn, {484, 330}, 1.25 - 0.24 * progress);
     const double shown = Ease(progress, 0.12, 0.3);
-    canvas.Wash(kNight.Faded(0.65 * shown));
-    canvas.Text("The End", {400, 250}, {.size = 68, .colour = kCream.Faded(shown), .italic = true});
-    canvas.Text("Thank you for keeping the light.", {400, 322},
-                {.size = 24, .colour = kAmber.Faded(Ease(progress, 0.3, 0.45))});
+    const Colour veil = kIndigo.Faded(shown);
+    canvas.Wash(Paint::Down(0, 400, {veil, veil.Faded(0.8), veil.Faded(0)}));
+    canvas.Text("The End", {390, 110}, {.size = 68, .colour = kCream.Faded(shown), .italic = true});
+    canvas.Text("Thank you for keeping the light.", {390, 176},
+                {.size = 24, .colour = kCream.Faded(Ease(progress, 0.3, 0.45))});
 }
 
 void SmallNightWatch(Canvas& canvas, double progress) {

@@ -15,6 +15,7 @@ inline constexpr const char* kDawn = "BG_DAWN";
 inline constexpr const char* kShore = "BG_SHORE";
 inline constexpr const char* kLampRoom = "BG_LAMP";
 inline constexpr const char* kDarkRoom = "BG_DARK";
+inline constexpr const char* kBelfry = "BG_BELFRY";
 inline constexpr const char* kStarFalling = "CG_FALL";
 inline constexpr const char* kPool = "CG_POOL";
 inline constexpr const char* kFoxInLamp = "CG_LAMP";
@@ -28,6 +29,7 @@ namespace prop {
 inline constexpr const char* kBlank = "BLANK";
 inline constexpr const char* kRaindrop = "RAINDROP";
 inline constexpr const char* kStar = "STAR";
+inline constexpr const char* kDriftwood = "DRIFTWOOD";
 inline constexpr const char* kFrame = "FRAME";
 inline constexpr const char* kLogbook = "LOGBOOK";
 inline constexpr const char* kFlare = "FLARE";

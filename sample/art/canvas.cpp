@@ -14,10 +14,6 @@ constexpr const char* kTypeface = "Vollkorn";
 constexpr double kCapitalHeight = 0.66;
 constexpr int kChannels = 4;
 
-uint32_t ToByte(double channel) {
-    return static_cast<uint32_t>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
-}
-
 // Averages `count` bytes that lie `stride` apart; the line's end values continue beyond it.
 void BlurLine(uint8_t* line, int count, int stride, int radius, std::vector<uint8_t>& copy) {
     copy.resize(count);

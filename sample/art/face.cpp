@@ -20,8 +20,9 @@ EyeShape ShapeOf(Face face) {
             return {"M -18 -5 C -12 -22 14 -16 21 1 C 20 24 -20 25 -18 -5 Z",
                     "M -19 -5 C -13 -26 11 -21 20 -7 L 27 -4 L 21 3 C 13 -14 -11 -20 -19 -5 Z", 1};
         case Face::Resolute:
-            return {"M -18 -3 C -6 -13 12 -18 21 -9 C 22 24 -18 24 -18 -3 Z",
-                    "M -20 -2 C -8 -16 8 -21 20 -16 L 27 -18 L 22 -5 C 12 -16 -6 -11 -20 -2 Z", 1};
+            return {"M -18 -5 C -10 -17 12 -23 21 -8 C 22 25 -18 25 -18 -5 Z",
+                    "M -19 -5 C -11 -21 10 -26 20 -15 L 27 -16 L 22 -4 C 13 -20 -8 -16 -19 -5 Z",
+                    1};
         default:
             return {"M -18 -2 C -14 -24 16 -24 21 -3 C 21 25 -18 25 -18 -2 Z",
                     "M -19 -3 C -15 -28 14 -27 20 -12 L 27 -13 L 22 0 C 15 -21 -12 -22 -19 -3 Z",
@@ -76,8 +77,8 @@ void PaintSleepingEyes(Canvas& canvas, double apart) {
 }
 
 void PaintBrows(Canvas& canvas, Face face, Spot right, Colour colour) {
-    const double tilt = face == Face::Worried ? 20 : face == Face::Resolute ? -20 : 2;
-    const double lift = face == Face::Surprised ? 7 : face == Face::Resolute ? -6 : 0;
+    const double tilt = face == Face::Worried ? 20 : face == Face::Resolute ? -15 : 2;
+    const double lift = face == Face::Surprised ? 7 : face == Face::Resolute ? -3 : 0;
     canvas.BothSides([&] {
         const auto brow = canvas.At({right.x, right.y - lift}, 1, tilt);
         canvas.Fill("M -15 1 Q 0 -8 16 2 Q 0 -2 -15 3 Z", colour);

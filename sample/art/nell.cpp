@@ -79,7 +79,7 @@ void PaintMouth(Canvas& canvas, Face face) {
             PaintOpenMouth(canvas, Shape::Ellipse(0, 63, 7.5, 10), {0, 73});
             break;
         case Face::Worried: canvas.Stroke("M -9 64 Q 0 57 9 64", kOutline, 2.4); break;
-        case Face::Resolute: canvas.Stroke("M -11 61 Q 2 64 12 57", kOutline, 2.4); break;
+        case Face::Resolute: canvas.Stroke("M -10 61 Q 0 62 10 60", kOutline, 2.4); break;
     }
 }
 

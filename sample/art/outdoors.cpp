@@ -101,10 +101,10 @@ Canvas NightSea(Spot moon) {
 }
 
 void PaintHilltop(Canvas& canvas) {
-    canvas.Fill("M -10 520 C 120 490 260 500 380 548 C 440 572 480 590 500 610 L -10 610 Z",
-                Paint::Down(495, 600, {Mix(kNight, kTeal, 0.25), kInk}));
-    PaintGrasses(canvas, {30, 530}, 60, 1);
-    PaintGrasses(canvas, {350, 570}, 56, 2);
+    canvas.Fill("M -10 440 C 120 410 260 420 380 480 C 460 520 540 560 590 610 L -10 610 Z",
+                Paint::Down(415, 600, {Mix(kNight, kTeal, 0.25), kInk}));
+    PaintGrasses(canvas, {30, 450}, 60, 1);
+    PaintGrasses(canvas, {340, 490}, 56, 2);
 }
 
 void PaintFoxInStars(Canvas& canvas) {
@@ -164,6 +164,7 @@ Canvas StarFalling() {
 
 Canvas BeamOverTheSea() {
     return Harbour(kStorm, 0.2, Nothing, [](Canvas& canvas) {
+        canvas.Glow({484, kHorizon}, 190, kAmber.Faded(0.75));
         PaintFerry(canvas, kStorm, 484);
         PaintBeam(canvas, kLamp, -1);
     });
@@ -232,7 +233,7 @@ Canvas FoxConstellation() {
     PaintFoxInStars(canvas);
     PaintHilltop(canvas);
     {
-        const auto placed = canvas.At({180, 508}, 1.9);
+        const auto placed = canvas.At({180, 430}, 1.7);
         PaintNellFromBehind(canvas, kNight);
     }
     Finish(canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace velmira::sample {
@@ -16,6 +17,10 @@ struct Colour {
 
 constexpr Colour Rgb(uint32_t hex) {
     return {(hex >> 16) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0, 1};
+}
+
+constexpr uint32_t ToByte(double channel) {
+    return static_cast<uint32_t>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
 }
 
 constexpr Colour Mix(Colour from, Colour to, double part) {

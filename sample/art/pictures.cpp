@@ -22,6 +22,7 @@ const std::map<std::string_view, std::shared_future<Canvas>>& Pictures() {
         {picture::kShore, OnDemand(Shore)},
         {picture::kLampRoom, OnDemand(LampRoom)},
         {picture::kDarkRoom, OnDemand(DarkLampRoom)},
+        {picture::kBelfry, OnDemand(Belfry)},
         {picture::kStarFalling, OnDemand(StarFalling)},
         {picture::kPool, OnDemand(FoxInThePool)},
         {picture::kFoxInLamp, OnDemand(FoxInTheLamp)},

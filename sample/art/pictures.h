@@ -18,6 +18,7 @@ Canvas HarbourAtDawn();
 Canvas Shore();
 Canvas LampRoom();
 Canvas DarkLampRoom();
+Canvas Belfry();
 
 // The story's illustrations.
 Canvas StarFalling();

@@ -32,6 +32,20 @@ Canvas StarOfSize(int size) {
     return canvas;
 }
 
+// Tall, because a fire burns over the whole of its picture.
+Canvas Driftwood() {
+    Canvas canvas(400, 400);
+    canvas.Glow({200, 270}, 130, Mix(kAmber, kCopper, 0.5).Faded(0.7));
+    {
+        const auto heap = canvas.At({200, 384});
+        for (const double degrees : {-24.0, 20.0, -7.0, 4.0}) {
+            const auto log = canvas.At({degrees, -std::abs(degrees)}, 1, degrees);
+            canvas.Fill(Shape::Box(-90, -10, 180, 20, 9), Paint::Down(-10, 10, {kCopper, kNight}));
+        }
+    }
+    return canvas;
+}
+
 // Goes around the 400 by 300 movie.
 Canvas Frame() {
     Canvas canvas(440, 340);
@@ -60,7 +74,8 @@ Canvas Logbook() {
             column.Move({x, -110});
             for (double y = -110; y < 40 + 80 * Noise(x, 0, 1); y += 2) {
                 const Spot pen{x + 16 * (Noise(x, y / 3, 2) - 0.5), y};
-                Noise(x + 9, y / 5, 1) > 0.72 ? column.Move(pen) : column.Line(pen);
+                if (Noise(x + 9, y / 5, 1) > 0.72) column.Move(pen);
+                column.Line(pen);
             }
             canvas.Stroke(column, pencil.Faded(0.8), 1.5);
         }
@@ -123,6 +138,7 @@ void AddProps(InstallFolder& folder) {
     folder.AddSprite(prop::kBlank, Blank(), SpriteCoding::Sgd);
     folder.AddSprite(prop::kRaindrop, Raindrop(), SpriteCoding::None);
     folder.AddSprite(prop::kStar, StarOfSize(120), SpriteCoding::None);
+    folder.AddSprite(prop::kDriftwood, Driftwood());
     folder.AddSprite(prop::kFrame, Frame());
     folder.AddSprite(prop::kLogbook, Logbook());
     folder.AddSheet(prop::kFlare, Flare());

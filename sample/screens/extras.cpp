@@ -14,13 +14,22 @@ using authoring::Script;
 using namespace layout::extras;
 
 constexpr int kSection = static_cast<int>(SetupSection::Extras);
-enum Item { Tune = 1, ThumbnailsPerPage = 1100, Groups = 1200, TuneLabel = 1300, UnlockAll = 1500 };
+// The scene gallery's items lie at fixed distances from these.
+enum Item {
+    Tune = 1,
+    Parts = 11,
+    HitMap = 12,
+    ThumbnailsPerPage = 1100,
+    Groups = 1200,
+    TuneLabel = 1300,
+    UnlockAll = 1500
+};
 
 struct Entry {
     const char* caption;
     // The first is the thumbnail, and its flag unlocks a gallery entry.
     std::vector<std::string> pictures;
-    const char* scene = "";
+    const char* scene = nullptr;
 };
 
 struct EntryGroup {
@@ -52,7 +61,8 @@ Mode PictureGallery() {
              {"Places",
               {{"The Harbour", {picture::kDusk, picture::kStorm, picture::kDawn}},
                {"The Shore", {kShore}},
-               {"The Lamp Room", {kLampRoom, kDarkRoom}}}}}};
+               {"The Lamp Room", {kLampRoom, kDarkRoom}},
+               {"The Belfry", {kBelfry}}}}}};
 }
 
 Mode SceneGallery() {
@@ -106,9 +116,10 @@ Panel Controls(const Mode& mode) {
 }
 
 void AddMode(InstallFolder& folder, Script& setup, const Mode& mode) {
-    const int fileItems = 10 + 10 * mode.index;
+    const int fileShift = 10 * mode.index;
     const int shift = 100 * mode.index;
-    const ControlItems items{100 + shift, 300 + shift, 500 + shift, 700 + shift};
+    const ControlItems items{
+        .hitNo = 100 + shift, .pos = 300 + shift, .parts = 500 + shift, .jumps = 700 + shift};
     const std::string parts = mode.prefix + "_P";
     const std::string hitMap = mode.prefix + "_C.BMP";
 
@@ -118,8 +129,8 @@ void AddMode(InstallFolder& folder, Script& setup, const Mode& mode) {
     setup.Setup(kSection, items.hitNo + ExtrasSetup::FirstPage, ExtrasSetup::FirstPage)
         .Setup(kSection, items.parts + ExtrasSetup::FirstPage,
                authoring::Params(kCtrlStates, panel.AddPart(Canvas(1, 1))))
-        .Setup(kSection, fileItems + 1, parts)
-        .Setup(kSection, fileItems + 2, hitMap)
+        .Setup(kSection, Parts + fileShift, parts)
+        .Setup(kSection, HitMap + fileShift, hitMap)
         .Setup(kSection, ThumbnailsPerPage + mode.index, kThumbnailsPerPage)
         .Setup(kSection, Groups + mode.index, mode.groups.size())
         .Setup(kSection, TuneLabel + mode.index, kTuneName.left, kTuneName.top);
@@ -131,8 +142,11 @@ void AddMode(InstallFolder& folder, Script& setup, const Mode& mode) {
     int index = 0;
     for (const EntryGroup& group : mode.groups) {
         for (const Entry& entry : group.entries) {
-            *entry.scene ? list.ListScene(index, entry.scene)
-                         : list.ListPicture(index, entry.pictures);
+            if (entry.scene) {
+                list.ListScene(index, entry.scene);
+            } else {
+                list.ListPicture(index, entry.pictures);
+            }
         }
         folder.AddSheet(fmt::format("{}C{:02}P01_P", mode.prefix, ++index), Thumbnails(group));
     }
@@ -144,8 +158,7 @@ void AddMusicPlayer(InstallFolder& folder, Script& setup) {
     for (const Piece& piece : Pieces()) {
         setup.Setup(kSection, Tune, labels.size(), piece.name);
         Canvas& label = labels.emplace_back(kTuneName.Width(), kTuneName.Height());
-        label.Text(fmt::format("{}.  {}", labels.size(), piece.title), {4, Middle(label).y},
-                   {20, kPeach, Align::Left, true});
+        label.Text(piece.title, {4, Middle(label).y}, {20, kPeach, Align::Left, true});
     }
     setup.Setup(kSection, Tune, labels.size(), "");
     folder.AddSheet("MUSIC_P", labels);

@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -39,7 +38,8 @@ void AddConfirmation(InstallFolder& folder) {
     panel.Add(0, kYes, Button("Yes"));
     panel.Add(1, kNo, Button("No"));
     Script setup;
-    panel.WriteSetup(setup, SetupSection::Confirm, {10, 20, 30, 40}, 2);
+    panel.WriteSetup(setup, SetupSection::Confirm,
+                     {.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40}, 2);
     folder.AddScript("CONF", setup);
     panel.WriteParts(folder, "CONF_P");
     panel.WriteHitMap(folder, "CONF_C.BMP");
@@ -120,7 +120,8 @@ void AddOptions(InstallFolder& folder) {
     add(kCancel, Button("Cancel"));
 
     setup.Setup(kSection, TestEffect, sound::kChime).Setup(kSection, CancelFade, 300);
-    panel.WriteSetup(setup, SetupSection::Option, {10, 50, 90, 130}, id);
+    panel.WriteSetup(setup, SetupSection::Option,
+                     {.hitNo = 10, .pos = 50, .parts = 90, .jumps = 130}, id);
     folder.AddScript("OPTION", setup);
     folder.AddSprite("OPTION_B", OptionsBase());
     folder.AddSound(Source::Voices, "TEST", Babble(Speaker::Nell, "Hello? Can you hear me?"));
@@ -143,8 +144,7 @@ void PaintSlot(Canvas& canvas, State state) {
 }
 
 authoring::Params Argb(Colour colour) {
-    const auto byte = [](double channel) { return std::lround(channel * 255); };
-    return {byte(colour.alpha), byte(colour.red), byte(colour.green), byte(colour.blue)};
+    return {ToByte(colour.alpha), ToByte(colour.red), ToByte(colour.green), ToByte(colour.blue)};
 }
 
 void SetUpSlotCaptions(Script& setup) {
@@ -179,13 +179,14 @@ void AddSaveAndLoad(InstallFolder& folder) {
     using namespace layout::saves;
     constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
     constexpr int kControlCount = 26;
+    constexpr std::array<const char*, kPages> kPageNames{"I", "II", "III", "IV", "V"};
     enum Item { SaveBase = 0, LoadBase = 1, PagesAndSlots = 210 };
 
     Panel panel;
     int id = 0;
     panel.Add(id++, layout::kBack, Button("Back"));
     for (int page = 0; page < kPages; ++page) {
-        panel.Add(id++, Page(page), Tab(std::to_string(page + 1)));
+        panel.Add(id++, Page(page), Tab(kPageNames[page]));
     }
     for (int slot = 0; slot < kSlotsPerPage; ++slot) panel.Add(id++, Slot(slot), PaintSlot);
 
@@ -193,13 +194,14 @@ void AddSaveAndLoad(InstallFolder& folder) {
     for (const auto& [item, name, heading] :
          {std::tuple{SaveBase, "SAVE_B", "Save"}, std::tuple{LoadBase, "LOAD_B", "Load"}}) {
         Canvas base = MenuBase(heading);
-        base.Text("The quick save lives in No.1", {750, 62}, {16, kMist, Align::Right, true});
+        base.Text("The first slot is the quick save", {750, 62}, {16, kMist, Align::Right, true});
         folder.AddSprite(name, base);
         setup.Setup(kSection, item, name);
     }
     setup.Setup(kSection, PagesAndSlots, kPages, kSlotsPerPage);
     SetUpSlotCaptions(setup);
-    panel.WriteSetup(setup, SetupSection::SaveLoad, {10, 50, 100, 150}, kControlCount);
+    panel.WriteSetup(setup, SetupSection::SaveLoad,
+                     {.hitNo = 10, .pos = 50, .parts = 100, .jumps = 150}, kControlCount);
     folder.AddScript("SAVELOAD", setup);
     panel.WriteParts(folder, "SL_P");
     panel.WriteHitMap(folder, "SL_C.BMP");

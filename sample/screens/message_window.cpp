@@ -99,7 +99,8 @@ void AddMessageWindow(InstallFolder& folder) {
     AddButtons(panel);
 
     authoring::Script setup;
-    panel.WriteSetup(setup, SetupSection::MessageWindow, {10, 30, 50, 70}, kButtonCount);
+    panel.WriteSetup(setup, SetupSection::MessageWindow,
+                     {.hitNo = 10, .pos = 30, .parts = 50, .jumps = 70}, kButtonCount);
     setup.Setup(kSection, OpenTime, 400)
         .Setup(kSection, PageTime, 400)
         .Setup(kSection, TextArea, kText.left - kFrame.left, kText.top - kFrame.top,

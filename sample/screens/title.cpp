@@ -32,8 +32,9 @@ Look MenuEntry(const std::string& label) {
 Canvas MenuBackdrop() {
     Canvas canvas;
     canvas.Draw(Picture(picture::kTitle));
+    const Colour deep = Mix(kIndigo, kPlum, 0.45);
     const auto sea = canvas.Inside(Shape::Box(0, kHorizon, kScreenWidth, kScreenHeight));
-    canvas.Wash(Paint::Across(0, 470, {kNight.Faded(0.7), kNight.Faded(0.55), kNight.Faded(0)}));
+    canvas.Wash(Paint::Across(0, 470, {deep.Faded(0.9), deep.Faded(0.72), deep.Faded(0)}));
     return canvas;
 }
 

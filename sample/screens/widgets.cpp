@@ -132,7 +132,7 @@ void PaintFlourish(Canvas& canvas, Spot middle, double halfWidth) {
 Canvas MenuBase(const std::string& heading) {
     Canvas canvas;
     canvas.Wash(kInk.Faded(0.5));
-    PaintCard(canvas, layout::kMenuCard, 0.985);
+    PaintCard(canvas, layout::kMenuCard, 1);
     canvas.Fill(Shape::Sparkle(60, 58, 11), kAmber);
     canvas.Text(heading, {80, 58}, {.size = 32, .align = Align::Left, .italic = true});
     for (const double y : {87.0, 516.0}) {

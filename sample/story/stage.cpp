@@ -1,6 +1,5 @@
 #include "sample/story/stage.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -132,12 +131,11 @@ void Stage::ReadJapanese(std::string_view text) {
 }
 
 void Stage::Message(NamePlate plate, Colour colour, const std::string& voice, Params items) {
-    const auto byte = [](double channel) { return std::lround(channel * 255); };
     // A loaded game resumes here with the window closed and the backlog not recording.
     mScript.LoadPoint(mLoadPoints++)
         .OpenWindow()
         .Add(Command::MESNAME, plate)
-        .Add(Command::MESFTCOLOR, 0, byte(colour.red), byte(colour.green), byte(colour.blue));
+        .Add(Command::MESFTCOLOR, 0, ToByte(colour.red), ToByte(colour.green), ToByte(colour.blue));
     // MESVPLAY marks its number as read at once, so the text needs one of its own, or skipping
     // would never stop at it.
     if (!voice.empty()) mScript.Add(Command::MESVPLAY, mScript.NextMessageNumber(), voice);

@@ -67,6 +67,7 @@ void TheRockPool(InstallFolder& folder) {
     s.Wick(Happy,
            "Wick! Tip of the tail, constellation of the Fox.\n"
            "You won't have noticed me. I'm not one of the big ones.");
+    s.Show({picture::kShore, Calm, Worried}, Fade(200));
     s.Wick(Worried,
            "I only leaned out to look at your lamp. I look every night.\n"
            "It's the one star I know that anybody is waiting for.");
@@ -144,7 +145,7 @@ void TheStorm(InstallFolder& folder) {
            "It would only take all of my jump.");
     s.Decide("The horn sounded again, much closer.",
              {{{picture::kLampRoom, "Let Wick light the lamp"},
-               {picture::kStorm, "Run and ring the town bell"}}});
+               {picture::kBelfry, "Run and ring the town bell"}}});
     s.script().If(Var(Answer), "==", 1, "bell").Chain(chapter::kStay);
     s.script().Label("bell").Chain(chapter::kHome);
     s.Write();
@@ -203,7 +204,7 @@ void EverySmallLight(InstallFolder& folder) {
            "Keep your jump. Somebody's waiting for you, too.\n"
            "Now hold on to my scarf!");
     s.script().CloseWindow();
-    s.Show({.backdrop = picture::kStorm, .raining = true}, {Effect::Blur, 800, 1});
+    s.Show({.backdrop = picture::kBelfry, .raining = true}, {Effect::Blur, 800, 1});
     s.Sound(sound::kBell);
     s.Narrate(
         "A hundred and twelve stairs, the whole length of the quay,\n"
@@ -211,6 +212,7 @@ void EverySmallLight(InstallFolder& folder) {
     s.Nell(Resolute,
            "Wake up! The light's out, and the boat's not in!\nBring anything that burns!");
     s.script().Add(Command::BGMSTOP, false, 1500);
+    s.Show({.backdrop = picture::kStorm, .raining = true});
     s.Narrate("Nothing happened. Then one window turned yellow.\nThen the one next door.");
     s.StopAmbience();
     s.Music(music::kHomecoming);

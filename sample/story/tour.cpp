@@ -11,6 +11,7 @@ using enum Face;
 
 constexpr int kTrick = FirstFreeAction;
 
+// The old-film transition is left out, because OVERLAP has no way to give it a duration.
 void ShowTransitions(Stage& s) {
     struct Trick {
         const char* patter;
@@ -27,7 +28,7 @@ void ShowTransitions(Stage& s) {
         {"The Twist, or What the Bath Does.", {Effect::Twist, 1500, 0}},
         {"The Bounce. This is how I landed.", {Effect::Bounce, 900, 11, 3, 80, 60}},
         {"The Clap. Mind your fingers.", {Effect::Clap, 1200, 1}},
-        {"The Glass. I have already apologised for this.", {Effect::Glass, 1600, 0}},
+        {"The Glass. I have already apologised for this.", {Effect::Glass, 2600, 0}},
         {"The Fire. Do not try it in a lighthouse.", {Effect::Fire, 2200}},
         {"The Water, to put out the Fire.", {Effect::Water, 2200}},
         {"The Door. Down has so many of these!", {Effect::Door, 1300, 0}},
@@ -78,14 +79,14 @@ void ShowWeatherTricks(Stage& s) {
     s.Wick(Calm, "I can do rain. Seven hundred drops, all by hand.");
     s.StopAmbience();
 
-    MakeTrick(s, {ActionKind::Fire, 4000, 400, 800, true});
+    MakeTrick(s, {ActionKind::Fire, 9000, 400, 420, true});
     s.Compose({picture::kShore});
-    s.script().Add(Command::LYACTION, BackdropLayer, kTrick);
+    s.Place(PropLayer, prop::kDriftwood, {200, 46}, kTrick);
     s.Reveal(Fade(600));
     s.Wick(Calm, "A bonfire on the beach, to dry off by.");
     EndTrick(s);
 
-    MakeTrick(s, {ActionKind::Raster, 1500, 800, 800, 10, 0});
+    MakeTrick(s, {ActionKind::Raster, 1500, 800, 800, 18, 2});
     s.script().Add(Command::SCREENACT, kTrick);
     s.Wick(Calm, "And this is how the town looks from inside a rock pool.");
     s.script().Add(Command::ACTSTOP, kTrick);
@@ -98,7 +99,7 @@ void ShowCamera(Stage& s) {
     s.Compose({picture::kDusk});
     s.script().Add(Command::LYBLEND, BackdropLayer, true).Add(Command::LYANTI, BackdropLayer, true);
     // A star that the camera passes by, and Wick, whom it leaves where he is.
-    s.Place(PropLayer, prop::kStar, {250, 60});
+    s.Place(PropLayer, prop::kStar, {420, 150});
     s.script()
         .Add(Command::LYSIZE, PropLayer, 50, 50)
         .Add(Command::LYCOLOR, PropLayer, 220, 255, 255, 255)

@@ -3,6 +3,7 @@
 #include "sample/art/characters.h"
 #include "sample/art/pictures.h"
 #include "sample/art/scenery.h"
+#include "sample/names.h"
 
 namespace velmira::sample {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr Colour kIron = Mix(kInk, kTeal, 0.16);
 constexpr Colour kBrass = Mix(kAmber, kCopper, 0.4);
 constexpr Colour kWood = Mix(kCopper, kNight, 0.62);
+constexpr Spot kDesk{690, 428};
 constexpr Spot kLensCentre{400, 258};
 
 Paint Brass(double halfWidth) {
@@ -34,13 +36,17 @@ void PaintGlazing(Canvas& canvas) {
             Paint::Down(0, 110, {kInk, kIron}));
         canvas.Stroke("M 376 60 Q 330 -6 262 96 Q 180 0 96 116 Q 60 56 0 56", kBrass.Faded(0.5), 2);
     });
-    canvas.Stroke(
-        "M -180 170 L -204 138 L -236 128 M -180 170 L -150 132 M -180 170 L -142 186 "
-        "M -180 170 L -190 214 L -176 246 M -180 170 L -226 182 L -254 208",
-        kGlass.Faded(0.55), 1.2);
-    canvas.Fill(Shape::Star(-180, 170, 17), kInk.Faded(0.6));
-    canvas.Stroke(Shape::Star(-180, 170, 17), kGlass.Faded(0.8), 1.2);
     canvas.Stroke("M -400 250 Q 0 280 400 250", kIron, 5);
+}
+
+void PaintBrokenPane(Canvas& canvas) {
+    const auto placed = canvas.At({80, 130});
+    canvas.Stroke(
+        "M 0 0 L -20 -30 L -46 -40 M 0 0 L 26 -36 M 0 0 L 38 16 M 0 0 L -10 44 L 4 76 "
+        "M 0 0 L -34 12 L -50 34",
+        kGlass.Faded(0.55), 1.2);
+    canvas.Fill(Shape::Star(0, 0, 20), kInk);
+    canvas.Stroke(Shape::Star(0, 0, 20), kGlass.Faded(0.8), 1.2);
 }
 
 void PaintWainscot(Canvas& canvas) {
@@ -57,12 +63,16 @@ void PaintWainscot(Canvas& canvas) {
 }
 
 void PaintDesk(Canvas& canvas) {
-    const auto placed = canvas.At({690, 428});
+    const auto placed = canvas.At(kDesk);
     canvas.Fill(Shape::Box(-62, -12, 70, 12, 2), Mix(kTeal, kInk, 0.35));
     canvas.Fill(Shape::Box(-56, -23, 60, 11, 2), Mix(kRose, kInk, 0.45));
     canvas.Stroke("M -50 -6 L 4 -6 M -46 -17.5 L 0 -17.5", kCream.Faded(0.55), 3.5);
     canvas.Fill(Shape::Ellipse(44, 2, 18, 4), kBrass);
-    canvas.Fill(Shape::Box(39, -30, 10, 31, 2), kCream);
+    canvas.Fill(Shape::Box(39, -30, 10, 31, 2), Mix(kCream, kMist, 0.4));
+}
+
+void PaintCandleFlame(Canvas& canvas) {
+    const auto placed = canvas.At(kDesk);
     canvas.Glow({44, -40}, 190, Mix(kAmber, kCopper, 0.3).Faded(0.55));
     canvas.Fill("M 44 -52 C 52 -40 50 -32 44 -32 C 38 -32 37 -40 44 -52 Z", kCream);
 }
@@ -119,6 +129,7 @@ Canvas EmptyRoom(const Weather& weather) {
     PaintClouds(canvas, weather);
     PaintFarIslands(canvas, weather);
     PaintSea(canvas, weather);
+    PaintBrokenPane(canvas);
     PaintGlazing(canvas);
     PaintWainscot(canvas);
     PaintDesk(canvas);
@@ -138,6 +149,7 @@ Canvas LampRoom() {
     Canvas canvas = EmptyRoom(kClearNight);
     canvas.Glow(kLensCentre, 420, Mix(kAmber, kCopper, 0.35).Faded(0.8));
     PaintLamp(canvas, kAmber);
+    PaintCandleFlame(canvas);
     canvas.Glow(kLensCentre, 110, kAmber);
     canvas.Fill("M 400 222 C 424 258 416 280 400 280 C 384 280 378 258 400 222 Z", kWhite);
     Finish(canvas);
@@ -148,6 +160,40 @@ Canvas DarkLampRoom() {
     Canvas canvas = EmptyRoom(kStorm);
     PaintLamp(canvas, kGlass);
     canvas.Wash(kNight.Faded(0.3));
+    Finish(canvas);
+    return canvas;
+}
+
+Canvas Belfry() {
+    Canvas canvas = Picture(picture::kStorm).Blurred(2);
+    canvas.Glow({400, 250}, 420, kMist.Faded(0.45));
+    {
+        const auto centred = canvas.At({400, 0});
+        canvas.BothSides([&] {
+            canvas.Fill(
+                "M -1 0 L 400 0 L 400 600 L -1 600 L -1 500 L 270 500 L 270 260 "
+                "C 270 110 140 30 -1 30 Z",
+                Paint::Radial({0, 330}, 520, {kPlum, kIndigo, kInk}));
+            canvas.Stroke("M 0 500 L 270 500 L 270 260 C 270 110 140 30 0 30",
+                          Mix(kIndigo, kPeach, 0.3), 12);
+            for (double y = 262; y < 500; y += 48) {
+                canvas.Stroke(Shape::Segment({278, y}, {400, y}), kInk.Faded(0.4), 2);
+            }
+        });
+        canvas.Fill(Shape::Box(-230, 92, 460, 30, 4),
+                    Paint::Down(92, 122, {Mix(kWood, kBrass, 0.3), kWood}));
+        canvas.Stroke("M 150 122 C 156 300 130 440 146 610", Mix(kPeach, kWood, 0.45), 6);
+        const auto swung = canvas.At({0, 108}, 1, 14);
+        canvas.Fill(Shape::Circle(26, 244, 22), Mix(kBrass, kInk, 0.55));
+        canvas.Fill(Shape::Box(-20, -10, 40, 50, 8), Brass(24));
+        canvas.Fill(
+            "M 0 30 C 60 30 66 70 70 120 C 74 170 90 196 116 218 Q 0 254 -116 218 "
+            "C -90 196 -74 170 -70 120 C -66 70 -60 30 0 30 Z",
+            Brass(112));
+        canvas.Stroke("M -62 76 Q 0 88 62 76 M -88 188 Q 0 214 88 188", kCopper.Faded(0.6), 3);
+        canvas.Stroke("M -114 218 Q 0 254 114 218", Brass(130), 10);
+        canvas.Fill(Shape::Sparkle(0, 142, 26), kCopper.Faded(0.6));
+    }
     Finish(canvas);
     return canvas;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/geometry.h"
+#include "base/numeric.h"
 #include "graphics/pixel.h"
 
 namespace velmira {
@@ -25,6 +26,17 @@ struct Corner {
     int16_t y = 0;
     int16_t z = 0;
 };
+
+// A coordinate beyond 16 bits stays off the screen rather than wrap back onto it.
+inline Corner SaturatedCorner(double x, double y, double z = 0) {
+    return {Truncate<int16_t>(x), Truncate<int16_t>(y), Truncate<int16_t>(z)};
+}
+
+inline std::array<Corner, 4> UprightCorners(double left, double top, double right, double bottom,
+                                            double z = 0) {
+    return {SaturatedCorner(left, top, z), SaturatedCorner(right, top, z),
+            SaturatedCorner(right, bottom, z), SaturatedCorner(left, bottom, z)};
+}
 
 // A source pixel. Values wrap to 16 bits; one outside the source stands for the nearest inside.
 struct TexturePoint {

@@ -7,7 +7,6 @@
 #include "base/numeric.h"
 #include "base/trace.h"
 #include "resources/spline.h"
-#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 namespace {

@@ -1,7 +1,6 @@
 #include "scenario/layer_properties.h"
 
 #include "scenario/camera.h"
-#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 

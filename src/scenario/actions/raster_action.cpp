@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/trace.h"
 #include "scenario/actions/cycle.h"
+#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 namespace {

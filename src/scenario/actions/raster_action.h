@@ -7,7 +7,6 @@
 #include "scenario/actions/action_setup.h"
 #include "scenario/actions/action_status.h"
 #include "scenario/layer_properties.h"
-#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 

@@ -8,8 +8,8 @@ namespace velmira {
 namespace {
 
 constexpr int kTrailAlpha = 128;
-// Shorter transitions zoom less in proportion.
-constexpr float kFullZoomDuration = 1000;
+// A transition shorter than a second zooms less in proportion.
+constexpr float kZoomPerMillisecond = 0.001f;
 
 // Where the picture is at the end, in screens.
 struct Motion {
@@ -36,11 +36,16 @@ Motion MotionOf(BlurTransition::Mode mode) {
 
 }  // namespace
 
-BlurEffect::BlurEffect(const CDIBImage& from, BlurTransition::Mode mode) : mMode(mode) {
+int BlurEffect::InitBlur(const BlurTransition& blur, const Materials& materials) {
+    TRACE_CALL();
+    mMode = blur.mode;
+    materials.from.FillAlpha(255);
+    materials.to.FillAlpha(255);
     for (CDIBImage& trail : mTrails) {
         trail.Create(kScreenWidth, kScreenHeight);
-        from.Copy(trail);
+        materials.from.Copy(trail);
     }
+    return blur.duration;
 }
 
 void BlurEffect::MoveBlur(const Stage& stage) {
@@ -60,7 +65,7 @@ void BlurEffect::DrawBlur(const Stage& stage, CDIBImage& target) const {
 
 Quad BlurEffect::Placement(const Stage& stage) const {
     const Motion motion = MotionOf(mMode);
-    const float zoom = motion.zoom * std::min(stage.duration / kFullZoomDuration, 1.0f);
+    const float zoom = motion.zoom * std::min(stage.duration * kZoomPerMillisecond, 1.0f);
     const int width = kScreenWidth + stage.Share(Truncate(zoom * kScreenWidth));
     const int height = kScreenHeight + stage.Share(Truncate(zoom * kScreenHeight));
     return stage.from.SetStretchVertex(

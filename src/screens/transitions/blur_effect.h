@@ -9,15 +9,14 @@ namespace velmira {
 // older.
 class BlurEffect {
 public:
-    BlurEffect(const CDIBImage& from, BlurTransition::Mode mode);
-
+    int InitBlur(const BlurTransition& blur, const Materials& materials);
     void MoveBlur(const Stage& stage);
     void DrawBlur(const Stage& stage, CDIBImage& target) const;
 
 private:
     Quad Placement(const Stage& stage) const;
 
-    BlurTransition::Mode mMode;
+    BlurTransition::Mode mMode{};
     std::array<CDIBImage, 2> mTrails;
     size_t mCurrent = 0;
 };

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/numeric.h"
+#include "base/random.h"
 #include "base/trace.h"
-#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 namespace {

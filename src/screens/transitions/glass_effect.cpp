@@ -64,7 +64,8 @@ bool ShowsBack(const Quad& quad) {
 
 }  // namespace
 
-GlassEffect::GlassEffect(GlassTransition::Mode mode) {
+int GlassEffect::InitGlass(const GlassTransition& glass, const Materials&) {
+    TRACE_CALL();
     for (int row = 0; row < kShardsPerSide; ++row) {
         for (int column = 0; column < kShardsPerSide; ++column) {
             const auto [x, y] = GridPoint(row, column);
@@ -72,7 +73,7 @@ GlassEffect::GlassEffect(GlassTransition::Mode mode) {
             Shard& shard = mShards.emplace_back();
             shard.origin = {x, y};
             shard.size = {last.x - x + 1, last.y - y + 1};
-            shard.heading = Heading(mode, shard.origin, shard.size);
+            shard.heading = Heading(glass.mode, shard.origin, shard.size);
             shard.spinZ = RandomSpin();
             shard.spinX = RandomSpin();
             shard.spinY = RandomSpin();
@@ -80,6 +81,7 @@ GlassEffect::GlassEffect(GlassTransition::Mode mode) {
                 CDIBImage::SetVertex(x, y, x, y, shard.size.width, shard.size.height, kNoTint);
         }
     }
+    return glass.duration;
 }
 
 void GlassEffect::MoveGlass(const Stage& stage) {

@@ -10,8 +10,7 @@ namespace velmira {
 // Nine by nine shards, each with a heading and a random spin of its own.
 class GlassEffect {
 public:
-    explicit GlassEffect(GlassTransition::Mode mode);
-
+    int InitGlass(const GlassTransition& glass, const Materials& materials);
     void MoveGlass(const Stage& stage);
     void DrawGlass(const Stage& stage, CDIBImage& target) const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "base/trace.h"
 #include "graphics/cross_fade.h"
@@ -17,6 +16,9 @@ constexpr int kFirstReflection = 1;
 constexpr float kFlashBegin = 0.3f;
 constexpr float kFlashEnd = 0.6f;
 constexpr float kFadeOutBegin = 0.8f;
+// How much faster than the flare its flash and its fading out run.
+constexpr float kFlashRate = 3.3333333f;
+constexpr float kFadeOutRate = 5;
 
 // The chain of reflections, in pixels from the corner and radians below the top edge.
 constexpr float kChainStart = 200;
@@ -25,13 +27,22 @@ constexpr std::array<float, 11> kReflectionDistances{0,   14,  25,  77,  125, 19
 constexpr float kChainFirstAngle = 0.03141593f;
 constexpr float kChainSweep = kHalfTurn / 4;
 
+// Rises from 0 to 255 in the first half of the flash and falls back in the second.
+int Glow(float phase) {
+    constexpr float kSlope = 2 * 255;
+    return Truncate<uint8_t>(phase < 0.5f ? phase * kSlope : 255 - (phase - 0.5f) * kSlope);
+}
+
 }  // namespace
 
-LensFlareEffect::LensFlareEffect(const LensFlareTransition& flare, SpriteHandle sprite)
-    : mSprite(std::move(sprite)),
-      mStart(flare.flareStart),
-      mEnd(flare.flareEnd),
-      mFromRight(flare.side == LensFlareTransition::Side::Right) {}
+int LensFlareEffect::InitLensFlare(const LensFlareTransition& flare, const Materials& materials) {
+    TRACE_CALL();
+    mSprite = materials.sprites.Read(flare.flareSprite);
+    mStart = flare.flareStart;
+    mEnd = flare.flareEnd;
+    mFromRight = flare.side == LensFlareTransition::Side::Right;
+    return flare.duration;
+}
 
 void LensFlareEffect::DrawLensFlare(const Stage& stage, CDIBImage& target) const {
     TRACE_CALL();
@@ -49,8 +60,8 @@ float LensFlareEffect::FlareProgress(int elapsed) const {
 }
 
 void LensFlareEffect::DrawFlash(float flare, CDIBImage& target) const {
-    const float phase = (flare - kFlashBegin) * 3.3333333f;
-    const int glow = Truncate<uint8_t>(phase < 0.5f ? phase * 510 : 255 - (phase - 0.5f) * 510);
+    const float phase = (flare - kFlashBegin) * kFlashRate;
+    const int glow = Glow(phase);
 
     const int left = mSprite->Element(kFlashElement).x;
     const int width = std::min(mSprite->Width() - left, kScreenWidth);
@@ -70,8 +81,7 @@ void LensFlareEffect::DrawReflections(float flare, CDIBImage& target) const {
     const float dip = flare * kChainSweep + kChainFirstAngle;
     const CVector along(mFromRight ? -std::cos(dip) : std::cos(dip), std::sin(dip), 0, 0);
     const float cornerX = mFromRight ? kScreenWidth : 0;
-    const int alpha =
-        flare > kFadeOutBegin ? Truncate<uint8_t>((1 - (flare - kFadeOutBegin) * 5) * 255) : 255;
+    const int alpha = Truncate<uint8_t>((1 - (flare - kFadeOutBegin) * kFadeOutRate) * 255);
 
     for (int i = 0; i < std::ssize(kReflectionDistances); ++i) {
         const SpriteElement element = mSprite->Element(kFirstReflection + i);

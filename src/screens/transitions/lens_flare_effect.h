@@ -10,8 +10,7 @@ namespace velmira {
 // does, and reflections that the sprite lacks are left out.
 class LensFlareEffect {
 public:
-    LensFlareEffect(const LensFlareTransition& flare, SpriteHandle sprite);
-
+    int InitLensFlare(const LensFlareTransition& flare, const Materials& materials);
     void DrawLensFlare(const Stage& stage, CDIBImage& target) const;
 
 private:
@@ -21,9 +20,9 @@ private:
     void DrawReflections(float flare, CDIBImage& target) const;
 
     SpriteHandle mSprite;
-    int mStart;
-    int mEnd;
-    bool mFromRight;
+    int mStart = 0;
+    int mEnd = 0;
+    bool mFromRight = false;
 };
 
 }  // namespace velmira

@@ -1,7 +1,6 @@
 #include "screens/transitions/mixing_effects.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/trace.h"
 #include "graphics/cross_fade.h"
@@ -34,9 +33,19 @@ RuleWeights SoftEdge(const Stage& stage, int softness) {
 
 }  // namespace
 
+int BltEffect::InitBlt(const BltTransition& blt, const Materials&) {
+    TRACE_CALL();
+    return blt.duration;
+}
+
 void BltEffect::DrawBlt(const Stage& stage, CDIBImage& target) const {
     TRACE_CALL();
     stage.to.Copy(target);
+}
+
+int FadeEffect::InitFade(const FadeTransition& fade, const Materials&) {
+    TRACE_CALL();
+    return fade.duration;
 }
 
 void FadeEffect::DrawFade(const Stage& stage, CDIBImage& target) const {
@@ -48,19 +57,17 @@ void FadeEffect::DrawFade(const Stage& stage, CDIBImage& target) const {
     }
 }
 
-AlphaEffect::AlphaEffect(const CDIBImage& from, const CDIBImage& to, AlphaTransition::Mode mode,
-                         SpriteHandle rule, int softness)
-    : mMode(mode), mRule(std::move(rule)), mSoftness(std::clamp(softness, 0, 255)) {
-    if (!mRule) return;
-    if (mRule->Width() < kScreenWidth || mRule->Height() < kScreenHeight) {
-        mStretchedRule.Create(kScreenWidth, kScreenHeight);
-        mRule->StretchBltCopy(mStretchedRule,
-                              mRule->SetStretchVertex(0, 0, kScreenWidth, kScreenHeight, kNoTint));
+int AlphaEffect::InitAlpha(const AlphaTransition& alpha, const Materials& materials) {
+    TRACE_CALL();
+    mMode = alpha.mode;
+    mSoftness = std::clamp(alpha.softness, 0, 255);
+    mRule = materials.sprites.Read(alpha.ruleImage);
+    if (mRule) {
+        PrepareRule(materials.from, materials.to);
+    } else if (materials.errorRead) {
+        materials.errorRead("CDIBOverlap", alpha.ruleImage);
     }
-    if (mMode == AlphaTransition::Mode::TwoStage) {
-        mHalfway.Create(kScreenWidth, kScreenHeight);
-        MixByRule(mHalfway, from, to, Rule(), MakeWeights([](int level) { return level; }));
-    }
+    return alpha.duration;
 }
 
 void AlphaEffect::DrawAlpha(const Stage& stage, CDIBImage& target) const {
@@ -74,6 +81,18 @@ void AlphaEffect::DrawAlpha(const Stage& stage, CDIBImage& target) const {
         case AlphaTransition::Mode::SoftEdge:
             MixByRule(target, stage.from, stage.to, Rule(), SoftEdge(stage, mSoftness));
             break;
+    }
+}
+
+void AlphaEffect::PrepareRule(const CDIBImage& from, const CDIBImage& to) {
+    if (mRule->Width() < kScreenWidth || mRule->Height() < kScreenHeight) {
+        mStretchedRule.Create(kScreenWidth, kScreenHeight);
+        mRule->StretchBltCopy(mStretchedRule,
+                              mRule->SetStretchVertex(0, 0, kScreenWidth, kScreenHeight, kNoTint));
+    }
+    if (mMode == AlphaTransition::Mode::TwoStage) {
+        mHalfway.Create(kScreenWidth, kScreenHeight);
+        MixByRule(mHalfway, from, to, Rule(), MakeWeights([](int level) { return level; }));
     }
 }
 
@@ -92,8 +111,12 @@ void AlphaEffect::DrawTwoStage(const Stage& stage, CDIBImage& target) const {
     }
 }
 
-WipeEffect::WipeEffect(WipeTransition::Mode mode, SpriteHandle shape)
-    : mMode(mode), mShape(std::move(shape)) {}
+int WipeEffect::InitWipe(const WipeTransition& wipe, const Materials& materials) {
+    TRACE_CALL();
+    mMode = wipe.mode;
+    mShape = materials.sprites.Read(wipe.shapeImage);
+    return wipe.duration;
+}
 
 void WipeEffect::DrawWipe(const Stage& stage, CDIBImage& target) const {
     TRACE_CALL();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/trace.h"
+#include "graphics/mesh_painter.h"
 
 namespace velmira {
 namespace {
@@ -16,10 +17,13 @@ constexpr float kTwistCornerDistance = 35.355339f;
 constexpr float kTwistAtCorner = 2 * kFullTurn;
 
 // Far off the screen, yet near enough for a picture's corners to fit into 16 bits.
-constexpr double kFarthestBounce = 30000;
+constexpr float kFarthestBounce = 30000;
 
 constexpr float kKacchinMeeting = 0.3f;  // the progress at which the halves meet
-constexpr float kKacchinRattle = 100;    // pixels
+// The speeds of sliding in before it and of settling after it.
+constexpr float kKacchinSlideRate = 3.3333333f;
+constexpr float kKacchinSettleRate = 1.4285715f;
+constexpr float kKacchinRattle = 100;  // pixels
 
 constexpr float kDoorDistance = 2500;
 constexpr float kDoorNearLimit = 0.1f;
@@ -27,8 +31,8 @@ constexpr float kDoorDarknessPerDepth = 0.51f;
 
 // How far a half of the given length has come onto the screen.
 int KacchinReach(int half, float progress) {
-    if (progress < kKacchinMeeting) return Truncate(half * (progress / kKacchinMeeting));
-    const float strength = 1 - (progress - kKacchinMeeting) / (1 - kKacchinMeeting);
+    if (progress < kKacchinMeeting) return Truncate(half * (progress * kKacchinSlideRate));
+    const float strength = 1 - (progress - kKacchinMeeting) * kKacchinSettleRate;
     float phase = (1 - strength) * kFullTurn;
     if (phase > kHalfTurn) phase -= kHalfTurn;
     return Truncate(half - kKacchinRattle * strength * std::sin(phase));
@@ -47,6 +51,12 @@ Corner ProjectDoorCorner(Corner corner, const CMatrix& rotation, const CMatrix& 
 
 }  // namespace
 
+int RotateEffect::InitRotate(const RotateTransition& rotate, const Materials&) {
+    TRACE_CALL();
+    mReverse = rotate.direction == RotateTransition::Direction::Reverse;
+    return rotate.duration;
+}
+
 void RotateEffect::DrawRotate(const Stage& stage, CDIBImage& target) const {
     TRACE_CALL();
     stage.from.Copy(target);
@@ -54,8 +64,7 @@ void RotateEffect::DrawRotate(const Stage& stage, CDIBImage& target) const {
     const int height = stage.Share(kScreenHeight);
     if (width == 0) return;
 
-    const bool reverse = mDirection == RotateTransition::Direction::Reverse;
-    const float turn = kFullTurn * (reverse ? 1 - stage.Progress() : stage.Progress());
+    const float turn = kFullTurn * (mReverse ? 1 - stage.Progress() : stage.Progress());
     const Point centre{width / 2 + (kScreenWidth - width) / 2,
                        height / 2 + (kScreenHeight - height) / 2};
     const Point upright[] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
@@ -71,8 +80,10 @@ void RotateEffect::DrawRotate(const Stage& stage, CDIBImage& target) const {
     stage.to.StretchBltCopy(target, quad);
 }
 
-TwistEffect::TwistEffect(TwistTransition::Mode mode)
-    : mSwirls(mode == TwistTransition::Mode::Swirl || mode == TwistTransition::Mode::SwirlToo) {
+int TwistEffect::InitTwist(const TwistTransition& twist, const Materials&) {
+    TRACE_CALL();
+    using enum TwistTransition::Mode;
+    mSwirls = twist.mode == Swirl || twist.mode == SwirlToo;
     for (int row = 0; row < kTwistPoints; ++row) {
         for (int column = 0; column < kTwistPoints; ++column) {
             const CVector point(column - kTwistCentre, row - kTwistCentre, 0, 0);
@@ -82,6 +93,7 @@ TwistEffect::TwistEffect(TwistTransition::Mode mode)
                  {Truncate(column * kTwistCellWidth), Truncate(row * kTwistCellHeight)}});
         }
     }
+    return twist.duration;
 }
 
 void TwistEffect::DrawTwist(const Stage& stage, CDIBImage& target) const {
@@ -104,6 +116,12 @@ void TwistEffect::DrawTwist(const Stage& stage, CDIBImage& target) const {
                 [&](const Quad& cell) { stage.from.StretchBltCopy(target, cell); });
 }
 
+int BoundEffect::InitBound(const BoundTransition& bound, const Materials&) {
+    TRACE_CALL();
+    mBound = bound;
+    return bound.duration;
+}
+
 void BoundEffect::DrawBound(const Stage& stage, CDIBImage& target) const {
     TRACE_CALL();
     using enum BoundTransition::Mode;
@@ -120,15 +138,28 @@ void BoundEffect::DrawBound(const Stage& stage, CDIBImage& target) const {
     }
 }
 
-Point BoundEffect::Offset(double progress, bool damped) const {
-    double legs = 0;  // each way out and each way back is a leg
-    double reach = std::modf(2.0 * mBound.count * progress, &legs);
-    if (std::fmod(legs, 2) != 0) reach = 1 - reach;
-    if (damped) reach *= 1 - progress / 2;
-    const auto along = [=](int distance) {
-        return Truncate(std::clamp(distance * reach, -kFarthestBounce, kFarthestBounce));
+Point BoundEffect::Offset(float progress, bool damped) const {
+    CVector way(mBound.dx, mBound.dy, 0, 0);
+    const float length = way.Length();
+    if (length == 0) return {};
+
+    const float travelled = mBound.count * length * 2 * progress;
+    const float legs = std::trunc(travelled / length);  // each way out and each way back is a leg
+    const float onLeg = travelled - legs * length;
+    const bool returning = std::fmod(legs, 2.0f) != 0;
+    const CVector offset = way.Normalize3()
+                               .MulScalar(returning ? length - onLeg : onLeg)
+                               .MulScalar(damped ? 1 - progress / 2 : 1);
+    const auto held = [](float distance) {
+        return Truncate(std::clamp(distance, -kFarthestBounce, kFarthestBounce));
     };
-    return {along(mBound.dx), along(mBound.dy)};
+    return {held(offset.x), held(offset.y)};
+}
+
+int KacchinEffect::InitKacchin(const KacchinTransition& kacchin, const Materials&) {
+    TRACE_CALL();
+    mMode = kacchin.mode;
+    return kacchin.duration;
 }
 
 void KacchinEffect::DrawKacchin(const Stage& stage, CDIBImage& target) const {
@@ -147,6 +178,14 @@ void KacchinEffect::DrawKacchin(const Stage& stage, CDIBImage& target) const {
         stage.to.Copy(target, 0, reach - kCentreY, 0, 0, kScreenWidth, kCentreY);
         stage.to.Copy(target, 0, kScreenHeight - reach, 0, kCentreY, kScreenWidth, kCentreY);
     }
+}
+
+int RotDoorEffect::InitRotDoor(const RotDoorTransition& door, const Materials& materials) {
+    TRACE_CALL();
+    mMode = door.mode;
+    materials.from.FillAlpha(255);
+    materials.to.FillAlpha(255);
+    return door.duration;
 }
 
 void RotDoorEffect::MoveRotDoor(const Stage& stage) {

@@ -10,19 +10,17 @@ namespace velmira {
 
 class RotateEffect {
 public:
-    explicit RotateEffect(RotateTransition::Direction direction) : mDirection(direction) {}
-
+    int InitRotate(const RotateTransition& rotate, const Materials& materials);
     void DrawRotate(const Stage& stage, CDIBImage& target) const;
 
 private:
-    RotateTransition::Direction mDirection;
+    bool mReverse = false;
     std::array<float, 4> mBearings = CornerBearings(kScreenWidth, kScreenHeight);
 };
 
 class TwistEffect {
 public:
-    explicit TwistEffect(TwistTransition::Mode mode);
-
+    int InitTwist(const TwistTransition& twist, const Materials& materials);
     void DrawTwist(const Stage& stage, CDIBImage& target) const;
 
 private:
@@ -33,44 +31,41 @@ private:
         TexturePoint texture;
     };
 
-    bool mSwirls;
+    bool mSwirls = false;
     std::vector<PolarPoint> mPoints;
 };
 
 // Doesn't clear the target: what the moved picture leaves uncovered shows earlier frames.
 class BoundEffect {
 public:
-    explicit BoundEffect(const BoundTransition& bound) : mBound(bound) {}
-
+    int InitBound(const BoundTransition& bound, const Materials& materials);
     void DrawBound(const Stage& stage, CDIBImage& target) const;
 
 private:
-    Point Offset(double progress, bool damped) const;
+    Point Offset(float progress, bool damped) const;
 
     BoundTransition mBound;
 };
 
 class KacchinEffect {
 public:
-    explicit KacchinEffect(KacchinTransition::Mode mode) : mMode(mode) {}
-
+    int InitKacchin(const KacchinTransition& kacchin, const Materials& materials);
     void DrawKacchin(const Stage& stage, CDIBImage& target) const;
 
 private:
-    KacchinTransition::Mode mMode;
+    KacchinTransition::Mode mMode{};
 };
 
 class RotDoorEffect {
 public:
-    explicit RotDoorEffect(RotDoorTransition::Mode mode) : mMode(mode) {}
-
+    int InitRotDoor(const RotDoorTransition& door, const Materials& materials);
     void MoveRotDoor(const Stage& stage);
     void DrawRotDoor(const Stage& stage, CDIBImage& target) const;
 
 private:
     CMatrix Rotation(float angle) const;
 
-    RotDoorTransition::Mode mMode;
+    RotDoorTransition::Mode mMode{};
     bool mShowsBack = false;
     Quad mDoor;
 };

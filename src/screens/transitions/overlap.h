@@ -43,23 +43,6 @@ public:
 private:
     struct Running;
 
-    template <typename Kind, typename... Args>
-    void Start(CDIBImage& from, CDIBImage& to, int duration, Args&&... args);
-
-    void InitBlt(CDIBImage& from, CDIBImage& to, const BltTransition& blt);
-    void InitWipe(CDIBImage& from, CDIBImage& to, const WipeTransition& wipe);
-    void InitRotate(CDIBImage& from, CDIBImage& to, const RotateTransition& rotate);
-    void InitLensFlare(CDIBImage& from, CDIBImage& to, const LensFlareTransition& flare);
-    void InitTwist(CDIBImage& from, CDIBImage& to, const TwistTransition& twist);
-    void InitBound(CDIBImage& from, CDIBImage& to, const BoundTransition& bound);
-    void InitKacchin(CDIBImage& from, CDIBImage& to, const KacchinTransition& kacchin);
-    void InitGlass(CDIBImage& from, CDIBImage& to, const GlassTransition& glass);
-    void InitFire(CDIBImage& from, CDIBImage& to, const FireTransition& fire);
-    void InitWater(CDIBImage& from, CDIBImage& to, const WaterTransition& water);
-    void InitFilm(CDIBImage& from, CDIBImage& to, const FilmTransition& film);
-    void InitRotDoor(CDIBImage& from, CDIBImage& to, const RotDoorTransition& door);
-    void InitBlur(CDIBImage& from, CDIBImage& to, const BlurTransition& blur);
-
     CSpriteCache& mSprites;
     ReadErrorHandler mErrorRead;
     std::unique_ptr<Running> mpRunning;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "base/trace.h"
 
@@ -10,6 +9,7 @@ namespace velmira {
 namespace {
 
 constexpr float kFireHandOver = 0.9f;
+constexpr int kFireFirstAlpha = 128;
 constexpr int kFireFirstHeat = 5000;
 constexpr int kFireHeatGain = 10000;
 
@@ -20,6 +20,7 @@ constexpr int kDropEnergy = 500;
 constexpr int kFilmCells = 5;
 constexpr Pixel kSepia = 0x00FFAB50;
 constexpr float kFilmNarrowing = 0.6f;
+constexpr int kFilmAlphaLoss = 128;  // by the end of the squeeze
 
 // Fades the new picture in between the hand-over and the end.
 void BlendNewPicture(const Stage& stage, float handOver, CDIBImage& target) {
@@ -27,27 +28,29 @@ void BlendNewPicture(const Stage& stage, float handOver, CDIBImage& target) {
     if (share >= 0) BlendWhole(stage.to, target, Truncate<uint8_t>(share * 255));
 }
 
-int HoldEndOf(const FilmTransition& film) {
-    return SaturatingAdd(std::max(film.fadeIn, 0), std::max(film.hold, 0));
+SpriteHandle ReadIfNamed(CSpriteCache& sprites, std::string_view name) {
+    return name.empty() ? SpriteHandle() : sprites.Read(name);
 }
 
 }  // namespace
 
-FireEffect::FireEffect() {
+int FireEffect::InitFire(const FireTransition& fire, const Materials&) {
+    TRACE_CALL();
     mFire.Initialize();
     mFire.SetMove(true, true);
+    return fire.duration;
 }
 
-void FireEffect::MoveFire(const Stage& stage, int step) {
+void FireEffect::MoveFire(const Stage& stage) {
     TRACE_CALL();
     const float blaze = std::min(stage.Progress() / kFireHandOver, 1.0f);
     const Pixel glow = CDIBFire::PaletteColour(Truncate(blaze * (CDIBFire::kPaletteSize - 1)));
+    const int alpha = Truncate(blaze * (255 - kFireFirstAlpha) + kFireFirstAlpha);
     // Blue follows green, so the glow passes from red to white without turning yellow.
-    mFire.SetDrawParam(0, 0, kScreenWidth, kScreenHeight,
-                       WithAlpha(kNoTint, Truncate(blaze * 127 + 128)), RedOf(glow), GreenOf(glow),
-                       GreenOf(glow));
+    mFire.SetDrawParam(0, 0, kScreenWidth, kScreenHeight, WithAlpha(kNoTint, alpha), RedOf(glow),
+                       GreenOf(glow), GreenOf(glow));
     mFire.SetBaseHeat(Truncate(blaze * kFireHeatGain + kFireFirstHeat));
-    mFire.Move(step);
+    mFire.Move(stage.step);
 }
 
 void FireEffect::DrawFire(const Stage& stage, CDIBImage& target) const {
@@ -61,21 +64,23 @@ void FireEffect::DrawFire(const Stage& stage, CDIBImage& target) const {
     BlendNewPicture(stage, kFireHandOver, target);
 }
 
-WaterEffect::WaterEffect(const CDIBImage& from) {
+int WaterEffect::InitWater(const WaterTransition& water, const Materials& materials) {
+    TRACE_CALL();
     mWater.Initialize(kScreenWidth, kScreenHeight);
     mWater.SetMove(true, true);
     mWater.SetDrawParam(0, 0, kScreenWidth, kScreenHeight, kNoTint);
-    from.Copy(mWater);
+    materials.from.Copy(mWater);
+    return water.duration;
 }
 
-void WaterEffect::MoveWater(int step) {
+void WaterEffect::MoveWater(const Stage& stage) {
     TRACE_CALL();
     if (Random() % 100 < kDropPercent) {
         const int y = Random() % kScreenHeight;
         const int x = Random() % kScreenWidth;
         mWater.Drop(x, y, 1, 1, kDropEnergy);
     }
-    mWater.Move(step);
+    mWater.Move(stage.step);
 }
 
 void WaterEffect::DrawWater(const Stage& stage, CDIBImage& target) {
@@ -88,21 +93,19 @@ void WaterEffect::DrawWater(const Stage& stage, CDIBImage& target) {
     BlendNewPicture(stage, kWaterHandOver, target);
 }
 
-int FilmEffect::DurationOf(const FilmTransition& film) {
-    return SaturatingAdd(HoldEndOf(film), std::max(film.shrink, 0));
-}
+int FilmEffect::InitFilm(const FilmTransition& film, const Materials& materials) {
+    TRACE_CALL();
+    mFadeInEnd = std::max(film.fadeIn, 0);
+    mHoldEnd = SaturatingAdd(mFadeInEnd, std::max(film.hold, 0));
+    mOverlay = ReadIfNamed(materials.sprites, film.overlaySprite);
+    mScratches = ReadIfNamed(materials.sprites, film.scratchSprite);
 
-FilmEffect::FilmEffect(const CDIBImage& from, const FilmTransition& film, SpriteHandle overlay,
-                       SpriteHandle scratches)
-    : mFadeInEnd(std::max(film.fadeIn, 0)),
-      mHoldEnd(HoldEndOf(film)),
-      mOverlay(std::move(overlay)),
-      mScratches(std::move(scratches)) {
     mFilm.Initialize(kScreenWidth, kScreenHeight, kFilmCells, mOverlay.Get(), mScratches.Get());
-    mFilm.MakeAnmCell(from);
+    mFilm.MakeAnmCell(materials.from);
     // Holds with this colour when the fade-in is too short to get a frame.
     mFilm.SetDrawParam(0, 0, kScreenWidth, kScreenHeight, WithAlpha(kSepia, 255));
     mFilm.SetMove(true);
+    return SaturatingAdd(mHoldEnd, std::max(film.shrink, 0));
 }
 
 void FilmEffect::MoveFilm(const Stage& stage) {
@@ -132,7 +135,7 @@ void FilmEffect::Squeeze(float share) {
     const int width = Truncate((1 - std::sin(kHalfTurn * share) * kFilmNarrowing) * kScreenWidth);
     const int height = Truncate((1 - std::sin(kQuarterTurn * share)) * kScreenHeight);
     mFilm.SetDrawParam((kScreenWidth - width) / 2, (kScreenHeight - height) / 2, width, height,
-                       WithAlpha(kSepia, Truncate(255 - share * 128)));
+                       WithAlpha(kSepia, Truncate(255 - share * kFilmAlphaLoss)));
 }
 
 }  // namespace velmira

@@ -13,9 +13,8 @@ namespace velmira {
 // Flames rise over the old picture until they hide it; the new one fades in over the last tenth.
 class FireEffect {
 public:
-    FireEffect();
-
-    void MoveFire(const Stage& stage, int step);
+    int InitFire(const FireTransition& fire, const Materials& materials);
+    void MoveFire(const Stage& stage);
     void DrawFire(const Stage& stage, CDIBImage& target) const;
 
 private:
@@ -25,31 +24,26 @@ private:
 // Rain falls on a snapshot of the old picture while the new one fades in.
 class WaterEffect {
 public:
-    explicit WaterEffect(const CDIBImage& from);
-
-    void MoveWater(int step);
+    int InitWater(const WaterTransition& water, const Materials& materials);
+    void MoveWater(const Stage& stage);
     void DrawWater(const Stage& stage, CDIBImage& target);
 
 private:
     CDIBWater mWater;
 };
 
+// Negative times count as 0.
 class FilmEffect {
 public:
-    // Negative times count as 0.
-    static int DurationOf(const FilmTransition& film);
-
-    FilmEffect(const CDIBImage& from, const FilmTransition& film, SpriteHandle overlay,
-               SpriteHandle scratches);
-
+    int InitFilm(const FilmTransition& film, const Materials& materials);
     void MoveFilm(const Stage& stage);
     void DrawFilm(const Stage& stage, CDIBImage& target) const;
 
 private:
     void Squeeze(float share);
 
-    int mFadeInEnd;
-    int mHoldEnd;
+    int mFadeInEnd = 0;
+    int mHoldEnd = 0;
     SpriteHandle mOverlay;
     SpriteHandle mScratches;
     CDIBFilm mFilm;

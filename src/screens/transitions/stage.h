@@ -2,22 +2,33 @@
 
 #include <cstdint>
 
+#include "base/numeric.h"
 #include "graphics/image.h"
 #include "resources/vector_math.h"
 #include "screens/transitions/effect_math.h"
+#include "screens/transitions/overlap.h"
 
 namespace velmira {
 
 inline constexpr int kCentreX = kScreenWidth / 2;
 inline constexpr int kCentreY = kScreenHeight / 2;
 
-// What the player shows a kind of transition in each frame. The duration is positive, and the
-// elapsed time lies between 0 and the duration.
+// What a kind of transition is given when it starts.
+struct Materials {
+    CDIBImage& from;
+    CDIBImage& to;
+    CSpriteCache& sprites;
+    const CDIBOverlap::ReadErrorHandler& errorRead;
+};
+
+// What it is given in each frame. The duration is positive, and the elapsed time lies between 0 and
+// the duration.
 struct Stage {
     const CDIBImage& from;
     const CDIBImage& to;
     int elapsed = 0;
     int duration = 1;
+    int step = 0;  // the frame time, when moving
 
     bool AtEnd() const { return elapsed >= duration; }
     // 0 to 1.

@@ -5,7 +5,6 @@
 
 #include "graphics/image.h"
 #include "graphics/mesh_painter.h"
-#include "screens/transitions/effect_math.h"
 
 namespace velmira {
 

@@ -29,6 +29,7 @@ public:
     CDIBConfScreen(Host& host, CBaseGame* parent);
 
     bool Initialize(const ConfirmRecord& record);
+    Question GetQuestion() const { return mRecord.question; }
 
 private:
     void OnDecide(int id) override;

@@ -1,0 +1,145 @@
+#include "play/real/virtual_display.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <span>
+#include <stdexcept>
+
+// These come last, because their macros clash with ordinary names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace velmira {
+namespace {
+
+const std::map<Key, KeySym> kKeySymbols = {
+    {Key::Enter, XK_Return},
+    {Key::Escape, XK_Escape},
+    {Key::Ctrl, XK_Control_L},
+    {Key::Space, XK_space},
+    {Key::Tab, XK_Tab},
+    {Key::Up, XK_Up},
+    {Key::Down, XK_Down},
+    {Key::Left, XK_Left},
+    {Key::Right, XK_Right},
+    {Key::PageUp, XK_Page_Up},
+    {Key::PageDown, XK_Page_Down},
+    {Key::Z, XK_z},
+    {Key::X, XK_x},
+    {Key::LeftAlt, XK_Alt_L},
+    {Key::RightAlt, XK_Alt_R},
+    {Key::Shift, XK_Shift_L},
+};
+
+// The server picks a free display, and prints its number once it takes connections.
+ChildProcess::Launch ServerIn(const TempFolder& folder) {
+    const auto [width, height] = VirtualDisplay::kSize;
+    return {.command = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+                        fmt::format("{}x{}x24", width, height)},
+            .folder = folder.Root(),
+            .outputFile = folder / "number",
+            .errorFile = folder / "log"};
+}
+
+bool HasTitle(Display* display, Window window, std::string_view title) {
+    char* name = nullptr;
+    const bool matches = XFetchName(display, window, &name) && name == title;
+    XFree(name);
+    return matches;
+}
+
+}  // namespace
+
+struct VirtualDisplay::Connection {
+    explicit Connection(const std::string& name) : display(XOpenDisplay(name.c_str())) {
+        if (!display) throw std::runtime_error("cannot open display " + name);
+        // A window may go while we look at it, which would otherwise end the test.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    ~Connection() { XCloseDisplay(display); }
+
+    Display* display;
+};
+
+VirtualDisplay::VirtualDisplay() : mServer(ServerIn(mFolder)) {
+    std::string number;
+    const auto isReady = [&] { return (number = mFolder.ReadText("number")).ends_with('\n'); };
+    if (!Eventually([&] { return isReady() || mServer.ExitCode(); }) || !isReady()) {
+        throw std::runtime_error("Xvfb didn't start: " + mFolder.ReadText("log"));
+    }
+    mName = fmt::format(":{}", std::stoi(number));
+    mpConnection = std::make_unique<Connection>(mName);
+}
+
+VirtualDisplay::~VirtualDisplay() = default;
+
+std::optional<Rect> VirtualDisplay::FindWindow(std::string_view title) const {
+    Display* display = mpConnection->display;
+    Window ignored = 0;
+    Window* windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &ignored, &ignored, &windows, &count);
+
+    std::optional<Rect> area;
+    for (const Window window : std::span(windows, count)) {
+        XWindowAttributes is{};
+        if (!area && XGetWindowAttributes(display, window, &is) && is.map_state == IsViewable &&
+            HasTitle(display, window, title)) {
+            area = {is.x, is.y, is.x + is.width, is.y + is.height};
+        }
+    }
+    XFree(windows);
+    return area;
+}
+
+std::unique_ptr<CDIBImage> VirtualDisplay::Capture(const Rect& area) const {
+    Display* display = mpConnection->display;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.left, area.top, area.Width(),
+                             area.Height(), AllPlanes, ZPixmap);
+    if (!shot) throw std::runtime_error("cannot capture the screen");
+    auto picture = std::make_unique<CDIBImage>();
+    picture->Create(area.Width(), area.Height());
+    std::memcpy(picture->Pixels().data(), shot->data, picture->ByteSize());
+    picture->FillAlpha(255);
+    XDestroyImage(shot);
+    return picture;
+}
+
+void VirtualDisplay::SetKey(Key key, bool down) {
+    Display* display = mpConnection->display;
+    if (IsMouseButton(key)) {
+        XTestFakeButtonEvent(display, key == Key::LeftButton ? Button1 : Button3, down,
+                             CurrentTime);
+    } else {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, kKeySymbols.at(key)), down,
+                          CurrentTime);
+    }
+    XSync(display, False);
+}
+
+void VirtualDisplay::MovePointer(Point position) {
+    XTestFakeMotionEvent(mpConnection->display, 0, position.x, position.y, CurrentTime);
+    XSync(mpConnection->display, False);
+}
+
+void VirtualDisplay::TurnWheel(int notchesAway) {
+    for (int notch = 0; notch < std::abs(notchesAway); ++notch) {
+        for (const bool down : {true, false}) {
+            XTestFakeButtonEvent(mpConnection->display, notchesAway > 0 ? Button4 : Button5, down,
+                                 CurrentTime);
+        }
+    }
+    XSync(mpConnection->display, False);
+}
+
+void VirtualDisplay::TakeFocusAway() {
+    XSetInputFocus(mpConnection->display, None, RevertToNone, CurrentTime);
+    XSync(mpConnection->display, False);
+}
+
+}  // namespace velmira

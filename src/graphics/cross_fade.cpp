@@ -31,7 +31,7 @@ void MixByRule(CDIBImage& target, const CDIBImage& from, const CDIBImage& to, co
     std::vector<uint32_t> rowWeights(static_cast<size_t>(area.right));
     for (int y = 0; y < area.bottom; ++y) {
         std::ranges::transform(rule.Row(y).first(rowWeights.size()), rowWeights.begin(),
-                               [&](Pixel pixel) { return weights[pixel & 0xFF]; });
+                               [&](Pixel pixel) { return weights[BlueOf(pixel)]; });
         mixEach(target.Row(y).first(rowWeights.size()), from.Row(y).data(), to.Row(y).data(),
                 rowWeights.data());
     }

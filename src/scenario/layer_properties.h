@@ -19,7 +19,7 @@ struct LayerProperties {
     int z = 0;
     int w = 0;  // 0 is the image's own width
     int h = 0;  // 0 is the image's own height
-    Pixel colour = 0xFFFFFFFF;
+    Pixel colour = kNoTint;
     bool blend = true;
     bool anti = false;
     int action = 0;  // counted from 1; 0 is none
@@ -39,7 +39,7 @@ struct ActionDrawRequest {
     const CDIBImage& image;
     int w = 0;
     int h = 0;
-    Pixel colour = 0xFFFFFFFF;
+    Pixel colour = kNoTint;
     bool blend = false;
     bool anti = false;
     const CDIBCamera* camera = nullptr;

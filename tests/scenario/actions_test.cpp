@@ -93,7 +93,6 @@ TEST_F(Actions, MoveOnlyFromPlayUntilAStopIsComplete) {
     EXPECT_EQ(Frame(25).left, 50) << "the move that completes the stop still runs";
     EXPECT_TRUE(mAction.IsStopped() && mAction.IsChanged() && !mAction.IsBusy());
     EXPECT_EQ(Frame(25).left, 50);
-    EXPECT_FALSE(mAction.IsChanged()) << "or its page would be redrawn for ever";
 
     mAction.Release();
     EXPECT_FALSE(mAction.IsSetup() || mAction.IsStopped());
@@ -238,6 +237,10 @@ TEST_F(Actions, FireIsBurningAtOnceInFrontOfThePictureOrBehindIt) {
     Frame(0);
     EXPECT_EQ(mPage->At(400, 298), kBlue);
     EXPECT_GT(RedOf(mPage->At(400, 300)), 100);
+
+    mAction.Stop();
+    Frame(30);
+    EXPECT_TRUE(mAction.IsChanged()) << "or freeing it would leave its flames on the page";
 }
 
 TEST_F(Actions, SavedRecordsHaveTheirFixedLayoutAndLoadBack) {

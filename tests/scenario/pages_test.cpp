@@ -294,6 +294,8 @@ TEST_F(Page, AnActionMovesItsLayerUntilItIsStoppedAndFreed) {
 
     Press(Key::Space);
     RunToEnd();
+    RunFrames(1);
+    EXPECT_EQ(Painted(), (Rect{0, 0, 100, 100})) << "back at the layer's own place";
     EXPECT_FALSE(Pages().GetAction(5).IsSetup());
     EXPECT_EQ(Pages().GetFrontLayer(1).GetProp().action, kNoAction);
     EXPECT_EQ(Pages().GetBackLayer(2).GetProp().action, 5);

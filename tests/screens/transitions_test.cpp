@@ -271,13 +271,10 @@ TEST_F(Transitions, BoundSwingsToItsVectorAndBack) {
         Rect covered;
     };
     const Case cases[] = {
-        {Shift, 125, {40, 0, 800, 580}},
-        {Shift, 250, {80, 0, 800, 560}},
-        {Shift, 500, kScreenRect},
-        {Shift, 750, {80, 0, 800, 560}},
-        {DampedShift, 750, {50, 0, 800, 575}},
-        {Swell, 250, {0, 20, 800, 581}},
-        {DampedSwell, 250, {0, 17, 800, 583}},
+        {Shift, 125, {40, 0, 800, 580}},     {Shift, 175, {56, 0, 800, 572}},
+        {Shift, 250, {80, 0, 800, 560}},     {Shift, 500, kScreenRect},
+        {Shift, 750, {80, 0, 800, 560}},     {DampedShift, 750, {50, 0, 800, 575}},
+        {Swell, 250, {0, 20, 800, 581}},     {DampedSwell, 250, {0, 17, 800, 583}},
         {BoundTransition::Mode{2}, 250, {}},
     };
     for (const auto& [mode, elapsed, covered] : cases) {

@@ -11,6 +11,11 @@
 #include "scenario/actions/raster_action.h"
 
 namespace velmira {
+namespace {
+
+constexpr uint32_t kNoActionType = 0;
+
+}  // namespace
 
 // Destroying it gives back a rain's sprite and frees a raster's mask or a fire.
 struct CDIBSnrAction::Animation {
@@ -79,9 +84,9 @@ void CDIBSnrAction::Stop() {
 // Every action is moved in every frame, so idle ones stay out of the trace ring, which they would
 // fill.
 void CDIBSnrAction::Move(int step) {
-    mStatus.changed = false;
     if (!mStatus.busy || !mpAnimation) return;
     TRACE_CALL();
+    mStatus.changed = false;
     std::visit(Overloaded{
                    [&](RotationAction& rotation) { rotation.Move2DRot(step, mStatus); },
                    [&](ScrollAction& scroll) { scroll.MoveScroll(step, mStatus); },
@@ -135,12 +140,8 @@ void CDIBSnrAction::Load(ByteReader& in) {
     status.stopped = in.Bool();
 
     // The record of a freed action may still hold the setup that it once had.
-    ActionSetup setup;
-    if (type == setup.index()) {
-        in.Skip(kActionSetupSize);
-    } else {
-        setup = ReadActionSetup(in);
-    }
+    ByteReader record(in.Take(kActionSetupSize));
+    const ActionSetup setup = type == kNoActionType ? NoAction{} : ReadActionSetup(record);
     Require(type == setup.index(), "an action's type is not that of its setup");
 
     mpAnimation = std::visit(

@@ -56,7 +56,7 @@ struct RainSetup {
     int fallPeriod = 0;
     int dropCount = 0;
     int sway = 0;
-    int wind = 0;  // positive blows to the right
+    int wind = 0;  // positive blows to the right; slants a drop by this percentage of its length
     std::string spriteName;
 };
 
@@ -74,7 +74,7 @@ using NoAction = std::monostate;
 using ActionSetup =
     std::variant<NoAction, RotationSetup, ScrollSetup, RasterSetup, RainSetup, FireSetup>;
 
-constexpr size_t kActionSetupSize = 208;
+inline constexpr size_t kActionSetupSize = 208;
 
 // Whether the keys or the name fit into a saved record.
 bool FitsRecord(const ActionSetup& setup);

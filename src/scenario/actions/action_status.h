@@ -6,7 +6,9 @@ namespace velmira {
 struct ActionStatus {
     bool busy = false;  // from Play or Stop until a stop is complete
     bool playing = false;
-    bool changed = false;  // the last Move changed the picture
+    // The last move of a busy action changed the picture. It stays set after a stop, which is what
+    // redraws the page when the stopped action is freed or set up anew.
+    bool changed = false;
     bool started = false;
     bool stopped = false;
 

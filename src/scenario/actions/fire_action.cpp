@@ -27,8 +27,7 @@ FireAction FireAction::SetupFire(const FireSetup& setup) {
 void FireAction::MoveFire(int step, ActionStatus& status) {
     TRACE_CALL();
     status.Settle();
-    if (!status.playing) return;
-    mpFire->Move(step);
+    if (status.playing) mpFire->Move(step);
     status.changed = true;
 }
 

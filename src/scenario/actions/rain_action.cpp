@@ -28,6 +28,11 @@ constexpr float kSlowFall = 3000;
 constexpr float kFastFall = 5000;
 constexpr float kWindDrift = 3000;
 
+// A drop is a tenth to the whole of its sprite's length.
+constexpr float kSmallestScale = 0.1f;
+constexpr float kScaleStep = 0.0009f;
+constexpr int kScaleSteps = 1000;
+
 constexpr int kLongestRestartWait = 500;
 constexpr float kFadeInsPerFall = 10;
 constexpr int kFullAlpha = 128;
@@ -95,7 +100,7 @@ RainAction::Drop RainAction::MakeDrop(int longestWait) const {
             .z = kFarthest - Random() % kSkyDepth,
             .time = -(Random() % longestWait),
             .swayBearing = RandomFraction() * kFullTurn,
-            .scale = Random() % 1000 * 0.0009f + 0.1f};
+            .scale = Random() % kScaleSteps * kScaleStep + kSmallestScale};
 }
 
 Quad RainAction::QuadOf(const Drop& drop, float fallLength,

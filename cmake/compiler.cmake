@@ -24,3 +24,9 @@ if(VELMIRA_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${VELMIRA_SANITIZE})
 endif()
+
+if(VELMIRA_FUZZ)
+    set(exemptions ${PROJECT_SOURCE_DIR}/tests/fuzz/exemptions.txt)
+    add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-ignorelist=${exemptions}
+                        -fsanitize-coverage-ignorelist=${exemptions})
+endif()

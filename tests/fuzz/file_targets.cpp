@@ -1,0 +1,200 @@
+// The formats that one class reads by itself.
+
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "authoring/archive_writer.h"
+#include "authoring/cursor_writer.h"
+#include "authoring/hit_map_writer.h"
+#include "authoring/script.h"
+#include "authoring/sprite_writer.h"
+#include "fuzz/loose_source.h"
+#include "fuzz/target.h"
+#include "platform/input_latch.h"
+#include "resources/archive_directory.h"
+#include "resources/snr_buffer.h"
+#include "services/gallery.h"
+#include "services/game_state.h"
+#include "services/input.h"
+#include "support/pictures.h"
+#include "support/simulated_clock.h"
+
+namespace velmira::fuzz {
+namespace {
+
+using namespace authoring;
+
+void ReadArchive(ByteView input) {
+    static const TempFolder kFolder;
+    kFolder.Write("PACKED", input);
+    CFileJoin source;
+    if (!source.Initialize(kFolder.Root(), "PACKED", ".DAT")) return;
+
+    CFile file;
+    file.Open(kFolder / "PACKED");
+    for (const ArchiveEntry& entry : ReadArchiveDirectory(file)) {
+        const std::optional<Bytes> member = source.ReadMember(entry.name);
+        const std::optional<FileWindow> window = source.OpenWindow(entry.name);
+        Expect(member.has_value() == window.has_value(), "a member opens in both ways or in none");
+        if (!member) continue;
+        Bytes streamed(member->size() + 1);
+        streamed.resize(window->ReadAt(0, streamed));
+        Expect(streamed == *member, "a member's stream holds the member and no more");
+    }
+}
+
+std::vector<Bytes> ArchiveSeeds() {
+    const std::vector<Member> members = {
+        {"A.DAT", {1, 2, 3}}, {"empty.ogg", {}}, {"表示.ZGD", Bytes(40, 7)}};
+    return {WriteArchive(ArchiveKind::Sm2mpx, members), WriteArchive(ArchiveKind::ZgcFile, members),
+            WriteArchive(ArchiveKind::Fjsys, members)};
+}
+
+const Target kArchive("archive", Target::Input::File, ReadArchive, ArchiveSeeds);
+
+// Without this the decoder would refuse every changed chunk unread.
+Bytes WithPngChecksums(ByteView input) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+    constexpr size_t kWord = 4;
+    Bytes file(input.begin(), input.end());
+    const size_t start = AsText(input).find(kSignature);
+    if (start == std::string_view::npos) return file;
+
+    for (size_t at = start + kSignature.size(); at + 3 * kWord <= file.size();) {
+        const size_t checked = kWord + __builtin_bswap32(ByteReader(input.subspan(at)).U32());
+        const size_t end = at + kWord + checked;
+        if (end + kWord > file.size()) break;
+        const uLong sum = crc32(0, &file[at + kWord], checked);
+        for (size_t i = 0; i < kWord; ++i)
+            file[end + i] = static_cast<uint8_t>(sum >> (24 - 8 * i));
+        at = end + kWord;
+    }
+    return file;
+}
+
+// Clearing such a picture takes as long as thousands of other runs. Still larger ones are refused.
+bool ClaimsHugePicture(ByteView file) {
+    if (file.size() < sprite_format::kCodingOffset) return false;
+    ByteReader in(file.subspan(sprite_format::kSizeOffset));
+    const int64_t pixels = int64_t{in.U16()} * in.U16();
+    return pixels > 512 * 512 && pixels <= 8192 * 8192;
+}
+
+void DrawSprite(ByteView input) {
+    constexpr int kMaxElementsDrawn = 8;
+    if (ClaimsHugePicture(input)) return;
+    CDIBSprite sprite;
+    if (!sprite.Decode(WithPngChecksums(input))) return;
+
+    CDIBImage target;
+    target.Create(24, 24);
+    for (int element = 0; element < std::min(sprite.ElementCount(), kMaxElementsDrawn); ++element) {
+        sprite.BltBlend(target, sprite.SetVertex(element, -2, 3, 0xFFFFFFFF));
+        const Quad stretched = sprite.SetStretchVertex(element, 1, -1, 30, 20, 0x80FFFFFF);
+        sprite.StretchBltBlend(target, stretched, element % 2 == 0);
+    }
+}
+
+std::vector<Bytes> SpriteSeeds() {
+    const SpriteElement elements[] = {{0, 0, 4, 4}, {2, 3, 7, 2, {5, 6}}};
+    std::vector<Bytes> seeds;
+    for (const SpriteCoding coding : {SpriteCoding::None, SpriteCoding::Sgd, SpriteCoding::Png}) {
+        seeds.push_back(WriteSprite(NoisePicture(9, 5, 1)->View(), coding, elements));
+        seeds.push_back(WriteSprite(CoordinatePicture(8, 8)->View(), coding));
+        seeds.push_back(WriteSprite(SolidPicture(12, 3, 0x80402010)->View(), coding));
+    }
+    return seeds;
+}
+
+const Target kSprite("sprite", Target::Input::File, DrawSprite, SpriteSeeds);
+
+constexpr size_t kHitMapHeadSize = 64;
+
+// A hit map is too large to mutate whole, so the input takes the place of a sound one's first
+// bytes. The field that gives the file's size, which the engine ignores, cuts it short.
+void ReadHitMap(ByteView input) {
+    static const Bytes kSound = HitMapWriter().Write();
+    Bytes file = kSound;
+    std::copy_n(input.begin(), std::min(input.size(), file.size()), file.begin());
+    file.resize(std::min<size_t>(ByteReader(ByteView(file).subspan(2)).U32(), file.size()));
+
+    SimulatedClock clock;
+    InputLatch keys;
+    CInput reader(clock);
+    reader.Initialize(keys, SourceWith("MAP.BMP", file));
+    const bool readable = reader.ReadHitMap("MAP.BMP");
+    Expect(
+        readable == (reader.GetHitMapNo("MAP.BMP", kScreenWidth - 1, kScreenHeight - 1) != kNoHit),
+        "a map that was read covers the screen");
+}
+
+void ReadCursorOrHitMap(ByteView input) {
+    if (AsText(input).starts_with("BM")) return ReadHitMap(input);
+    const std::optional<CursorImage> cursor = DecodeCursor(input);
+    if (!cursor) return;
+    const auto [width, height] = cursor->size;
+    Expect(std::ssize(cursor->pixels) == width * height, "a cursor has all its pixels");
+    Expect(Rect{0, 0, width, height}.Contains(cursor->hotSpot), "the hot spot is on the cursor");
+}
+
+std::vector<Bytes> CursorAndHitMapSeeds() {
+    const Bytes opaque = WriteCursor({{3, 2}, {1, 1}, std::vector<uint32_t>(6, 0xFF804020)});
+    const Bytes clear = WriteCursor({{8, 8}, {0, 7}, std::vector<uint32_t>(64, 0)});
+    std::vector<Bytes> seeds{opaque, clear, WriteAnimatedCursor(std::vector{opaque, clear})};
+    for (const auto order : {HitMapWriter::RowOrder::BottomUp, HitMapWriter::RowOrder::TopDown}) {
+        seeds.emplace_back(HitMapWriter().Write(order)).resize(kHitMapHeadSize);
+    }
+    return seeds;
+}
+
+const Target kCursorAndHitMap("cursor_and_hit_map", Target::Input::File, ReadCursorOrHitMap,
+                              CursorAndHitMapSeeds);
+
+// The container that scenarios, setup files and the gallery's lists share, byte by byte.
+void ReadCompiledFile(ByteView input) {
+    static const std::vector<int> kNumbers{0, -1, INT32_MIN, INT32_MAX};
+    static const std::vector<std::string> kStrings{"", "&", std::string(kNameSize - 1, 'x')};
+    CFileJoin& source = SourceWith("CGLIST.ZSD", input);
+    CSnrBuffer reader(source);
+    reader.SetValList(kNumbers);
+    reader.SetStrList(kStrings);
+    if (!reader.Read("CGLIST")) return;
+
+    for (; !reader.IsFinish(); reader.NextCommand()) {
+        int count = 0;
+        for (SnrParam param = reader.GetParam(); !param.bytes.empty();
+             param = reader.NextParam(param), ++count) {
+            reader.GetValueParam(param);
+            reader.GetStringParam(param);
+        }
+        Expect(count == reader.GetNumParam(), "a command has the parameters that it counts");
+    }
+    int number = 0;
+    std::string text;
+    for (int place = 0; place < 3; ++place) {
+        reader.JumpToLabel(place);
+        reader.GetSetupParam(0, 1, number, text);
+        reader.JumpToLoadPoint(snr::kLoadPointTable, place);
+    }
+    Gallery gallery;
+    gallery.ReadCGList(source);
+    gallery.SetCGFlag("B");
+    gallery.ReadSceneList(SourceWith("SCENELIST.ZSD", input));
+    gallery.SetSceneFlag("B");
+}
+
+std::vector<Bytes> CompiledFileSeeds() {
+    Script story;
+    story.Label("top").LoadPoint(0).Set(1, (Var(2) + 3) * Var(3) / Var(1) % 5 - 1);
+    story.Say(Text("A & ") + StringVar{1}).Add(Command::SUBTITLE, StringVar{2}).Jump("top");
+    Script records;
+    records.Setup(0, 1, 5, "text").ListPicture(0, {"A", "B"}).ListScene(1, "B");
+    return {story.Compile(), story.CompileScrambled(), records.Compile()};
+}
+
+const Target kCompiledFile("compiled_file", Target::Input::File, ReadCompiledFile,
+                           CompiledFileSeeds);
+
+}  // namespace
+}  // namespace velmira::fuzz

@@ -113,12 +113,10 @@ void CDIBSaveLoadScreen::ShowPage(int page) {
 void CDIBSaveLoadScreen::UpdateSlotCaption() {
     TRACE_CALL();
     for (int id = FirstSlot; auto* button = GetCtrl<CDIBButtonCtrl>(id); ++id) {
-        // A new caption for every page would use up the sprite cache's entries.
-        if (!button->HasCaption() && !button->InitCaption()) {
+        if (!button->InitCaption()) {
             Fail("InitCaption()");
             return;
         }
-        button->ResCaption();
         const std::optional<SlotSummary> save = host().SaveData().GetSubTitle(SlotOf(id));
         button->SetEnable(IsSaving() || save);
         for (int state = 0; state < kCtrlStates; ++state) {

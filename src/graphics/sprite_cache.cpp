@@ -25,6 +25,10 @@ void SpriteHandle::Reset() {
     if (mCache) mCache->Free(*this);
 }
 
+void SpriteHandle::Discard() {
+    if (mCache) mCache->Discard(*this);
+}
+
 bool CSpriteCache::Initialize(CFileJoin& source, MovieFactory makeMovie) {
     TRACE_CALL();
     mSource = &source;
@@ -132,12 +136,21 @@ SpriteHandle CSpriteCache::Use(Entry& entry) {
     return {*this, *mEntries.front().sprite, mEntries.front().id};
 }
 
+void CSpriteCache::Discard(SpriteHandle& handle) {
+    const auto entry = std::ranges::find(mEntries, handle.mId, &Entry::id);
+    if (entry != mEntries.end() && entry->references == 1) Evict(*entry);
+    Free(handle);
+}
+
+void CSpriteCache::Evict(Entry& entry) {
+    mTotalBytes -= entry.bytes;
+    entry = {};
+}
+
 void CSpriteCache::EnforceBudget() {
     if (mTotalBytes <= kBudgetBytes) return;
     for (size_t i = mEntries.size(); i-- > 0 && mTotalBytes >= kBudgetBytes;) {
-        if (mEntries[i].references > 0) continue;
-        mTotalBytes -= mEntries[i].bytes;
-        mEntries[i] = {};
+        if (mEntries[i].references <= 0) Evict(mEntries[i]);
     }
 }
 

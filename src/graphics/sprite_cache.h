@@ -24,6 +24,8 @@ public:
     ~SpriteHandle() { Reset(); }
 
     void Reset();
+    // Reset for a sprite that nobody will ask for again: unless others hold it, it is deleted now.
+    void Discard();
 
     explicit operator bool() const { return mSprite != nullptr; }
     CDIBSprite* Get() const { return mSprite; }
@@ -73,6 +75,8 @@ public:
     static bool IsMovieName(std::string_view name);
 
 private:
+    friend class SpriteHandle;
+
     // A name, padded with zeros.
     using Key = std::array<uint32_t, 8>;
 
@@ -92,6 +96,8 @@ private:
     std::unique_ptr<CDIBSprite> Load(std::string_view name);
     SpriteHandle Enter(Entry& entry, const Key& key, std::unique_ptr<CDIBSprite> sprite);
     SpriteHandle Use(Entry& entry);
+    void Discard(SpriteHandle& handle);
+    void Evict(Entry& entry);
     void EnforceBudget();
 
     CFileJoin* mSource = nullptr;

@@ -14,6 +14,10 @@ constexpr int kValuesPerCaptionElement = 6;
 
 }  // namespace
 
+CDIBButtonCtrl::~CDIBButtonCtrl() {
+    Release();
+}
+
 bool CDIBButtonCtrl::Initialize(const ControlRecord& record) {
     TRACE_CALL();
     if (!StateCtrl::Initialize(record)) return false;
@@ -25,7 +29,7 @@ bool CDIBButtonCtrl::Initialize(const ControlRecord& record) {
 void CDIBButtonCtrl::Release() {
     TRACE_CALL();
     StateCtrl::Release();
-    mCaption.Reset();
+    mCaption.Discard();
 }
 
 void CDIBButtonCtrl::Save(ByteWriter& out) const {
@@ -60,7 +64,7 @@ void CDIBButtonCtrl::Blt(CDIBImage& target) {
 
 bool CDIBButtonCtrl::InitCaption() {
     TRACE_CALL();
-    mCaption.Reset();
+    mCaption.Discard();
     if (!Parts()) return false;
 
     Size size;
@@ -85,7 +89,7 @@ bool CDIBButtonCtrl::InitCaption() {
 
     ResCaption();
     UpdateVertex();
-    return HasCaption();
+    return static_cast<bool>(mCaption);
 }
 
 void CDIBButtonCtrl::ResCaption() {
@@ -99,7 +103,7 @@ void CDIBButtonCtrl::ResCaption() {
     SetChanged();
 }
 
-void CDIBButtonCtrl::SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t colour,
+void CDIBButtonCtrl::SetCaption(const FontStyle& font, CtrlState state, Point pos, Pixel colour,
                                 std::string_view text, bool antialias) {
     TRACE_CALL();
     if (!mCaption) return;

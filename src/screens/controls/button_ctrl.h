@@ -12,6 +12,7 @@ namespace velmira {
 class CDIBButtonCtrl final : public StateCtrl {
 public:
     using StateCtrl::StateCtrl;
+    ~CDIBButtonCtrl() override;
 
     bool Initialize(const ControlRecord& record) override;
     void Release() override;
@@ -22,12 +23,12 @@ public:
     void UpdateVertex() override;
     void Blt(CDIBImage& target) override;
 
+    // Replaces the caption with a clean one.
     bool InitCaption();
-    bool HasCaption() const { return static_cast<bool>(mCaption); }
     // Wipes out what SetCaption drew.
     void ResCaption();
     // Both draw into one state's picture, relative to its top-left corner.
-    void SetCaption(const FontStyle& font, CtrlState state, Point pos, uint32_t colour,
+    void SetCaption(const FontStyle& font, CtrlState state, Point pos, Pixel colour,
                     std::string_view text, bool antialias);
     void SetCaption(CtrlState state, const CDIBImage& image, const Quad& quad);
 
@@ -36,6 +37,7 @@ private:
     Point CaptionCell(CtrlState state) const;
 
     ButtonRecord mButton;
+    // Always given up by Discard, or small captions would pile up in the cache's entries.
     SpriteHandle mCaption;
 };
 

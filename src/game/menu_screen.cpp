@@ -15,6 +15,7 @@ void MenuScreen::Move() {
     CDIBBaseScreen::Move();
     host().ChangeCursor(kMenuCursorSlot);
     MoveMenu();
+    FocusFirstOnKey();
 }
 
 void MenuScreen::MoveMenu() {

@@ -30,8 +30,9 @@ void Place(std::span<ControlSetup> controls, std::initializer_list<Placement> pl
 
 void ReadColours(SetupFile& file, int firstItem, SaveLoadSetup::StateColours& colours) {
     int item = firstItem;
-    for (auto& [alpha, red, green, blue] : colours)
+    for (auto& [alpha, red, green, blue] : colours) {
         file.Read({{item++, {alpha, red, green, blue}}});
+    }
 }
 
 std::vector<SetupField> FieldsOf(SaveLoadSetup::Caption& caption) {
@@ -149,7 +150,7 @@ ConfirmSetup::ConfirmSetup() {
 
 void ConfirmSetup::Read(CFileJoin& scenarios) {
     SetupFile file(scenarios, "CONF", SetupSection::Confirm);
-    for (int item = 0; std::string & base : bases) file.Read({{item++, {base}}});
+    for (int item = 0; item < std::ssize(bases); ++item) file.Read({{item, {bases[item]}}});
     file.Read({{5, {parts}}});
     file.ReadControls(controls, {10, 20, 30, 40});
 }
@@ -180,7 +181,8 @@ void OptionSetup::Read(CFileJoin& scenarios) {
         {210, {cancelFade}},
     });
     file.ReadControls(controls, {10, 50, 90, 130});
-    for (int item = 170; Slider & slider : sliders) {
+    int item = 170;
+    for (Slider& slider : sliders) {
         file.Read({{item++, {slider.vertical, slider.startMargin, slider.endMargin}}});
     }
 }

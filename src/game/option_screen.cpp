@@ -128,7 +128,10 @@ void CDIBOptionScreen::OnDecide(int id) {
             break;
         case Ok: host().Flow().ReturnScreen(SingleFade(kOkFade)); break;
         case Cancel: OnCancel(); break;
-        default: Apply(Edited(id)); ShowSwitches();
+        default:
+            Apply(Edited(id));
+            ShowSwitches();
+            break;
     }
 }
 

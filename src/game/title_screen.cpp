@@ -24,7 +24,10 @@ namespace velmira {
 namespace {
 
 constexpr int kLogoElement = 0;
+constexpr int kOpaque = AlphaOf(kNoTint);
 constexpr int kPictureFadeTime = 1000;
+constexpr int kEntrySoftness = 0;
+constexpr int kPictureSoftness = 255;
 constexpr int kQuitCode = 0;
 constexpr FadeTimes kCuts{1, 1};
 
@@ -91,7 +94,7 @@ Transition CDIBTitleScreen::GetCallEffectParam() const {
     TRACE_CALL();
     const std::string& rule = Setup().pictures[FirstLogo].rule;
     if (rule.empty()) return NoTransition{};
-    return AlphaTransition{kPictureFadeTime, AlphaTransition::Mode::TwoStage, rule, 0};
+    return AlphaTransition{kPictureFadeTime, AlphaTransition::Mode::TwoStage, rule, kEntrySoftness};
 }
 
 void CDIBTitleScreen::OnChangeScreen1st() {
@@ -172,7 +175,7 @@ void CDIBTitleScreen::FadeInto(Picture picture) {
         mpOverlap->InitFade(mFadeFrom, to, kPictureFadeTime);
     } else {
         mpOverlap->InitAlpha(mFadeFrom, to, kPictureFadeTime, AlphaTransition::Mode::TwoStage, rule,
-                             255);
+                             kPictureSoftness);
     }
 }
 
@@ -272,7 +275,7 @@ void CDIBTitleScreen::UpdateNameVB() {
             kLogoElement, Saturate<int>(setup.logoPos.x - left(wider / 2)),
             Saturate<int>(setup.logoPos.y - left(higher / 2)),
             Saturate<int>(logo.width + left(wider)), Saturate<int>(logo.height + left(higher)),
-            WithAlpha(kNoTint, static_cast<int>(255 - left(255))));
+            WithAlpha(kNoTint, static_cast<int>(kOpaque - left(kOpaque))));
     } else {
         mLogoQuad = mParts->SetVertex(kLogoElement, setup.logoPos.x, setup.logoPos.y, kNoTint);
     }

@@ -92,13 +92,16 @@ protected:
     std::vector<int> Shown(int first, int last) {
         return Those(&CDIBBaseCtrl::IsShow, first, last);
     }
+    std::vector<int> Focused() {
+        return Those(&CDIBBaseCtrl::IsForcus, 0, Extras::ControlCount - 1);
+    }
 
     ListeningHost mListener;
 };
 
 using TitleScreen = Menus;
 
-TEST_F(TitleScreen, OpensWithTheMovieAndTheLogosAndTakesNoClickMeanwhile) {
+TEST_F(TitleScreen, OpensWithTheMovieAndTheLogosAndTakesNoInputMeanwhile) {
     PutSprite("TITLE01", {{kWholeScreen, kRed}});
     PutSprite("TITLE02", {{{400, 300}, 0xC000C0}});
     PutMovie("OP.MPG");
@@ -116,6 +119,10 @@ TEST_F(TitleScreen, OpensWithTheMovieAndTheLogosAndTakesNoClickMeanwhile) {
     EXPECT_GT(RedOf(Pixel(kCorner)), 0) << "half way, the logo is still larger than its place";
     EXPECT_LT(RedOf(Pixel(100, 50)), 0x90);
 
+    Hold(Key::Down);
+    RunFrames();
+    EXPECT_THAT(Focused(), IsEmpty());
+    Release(Key::Down);
     Click({623, 375});
     AwaitMenu();
     RunFor(300);
@@ -205,6 +212,24 @@ TEST_F(Menus, AScreenThatLacksAFileSaysSoAndEndsTheProgram) {
         EXPECT_THAT(Errors(), AllOf(Contains(HasSubstr(file)), Contains(HasSubstr(screen))));
         EXPECT_EQ(desktop().dialogs.shown.size(), Errors().size());
     }
+}
+
+TEST_F(Menus, AKeyThatMovesTheFocusGivesItToTheFirstUsableControlWhenNoneHasIt) {
+    ShowMenu();
+    Press(Key::Enter);
+    EXPECT_THAT(Focused(), IsEmpty());
+    for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Tab}) {
+        MoveMouse({623, 465});
+        Press(key);
+        EXPECT_THAT(Focused(), ElementsAre(Title::Options));
+        MoveMouse(kOffControls);
+        Press(key);
+        EXPECT_THAT(Focused(), ElementsAre(Title::Start));
+    }
+
+    ClickInMenu(Title::Options);
+    Press(Key::Down);
+    EXPECT_THAT(Focused(), ElementsAre(Options::FullScreen)) << "the one before it is disabled";
 }
 
 using Confirmation = Menus;
@@ -377,8 +402,17 @@ TEST_F(SaveScreen, ASaveThatFailsSaysSo) {
     EXPECT_TRUE(Shows<Slots>());
 }
 
-TEST_F(Menus, LeafingThroughTheSlotsNeverUsesUpTheSpriteCache) {
-    Open(Title::Load);
+// These captions are too small to be evicted for their size, and 20 pages of them are more than the
+// cache has entries.
+TEST_F(Menus, SlotCaptionsNeverUseUpTheSpriteCache) {
+    SetSetting("NoneEffect", 1);
+    ShowMenu();
+    for (int visit = 0; visit < 20; ++visit) {
+        ClickInMenu(Title::Load);
+        ASSERT_THAT(Errors(), IsEmpty()) << "visit " << visit;
+        ClickInMenu(Slots::Back);
+    }
+    ClickInMenu(Title::Load);
     for (int turn = 1; turn <= 20; ++turn) ClickInMenu(Slots::FirstPage + turn % 2);
     ClickInMenu(Slots::Back);
     ClickInMenu(Title::End);
@@ -531,9 +565,7 @@ TEST_F(ChoiceScreen, StoresTheChosenIdOrMinusOneWhenCancelled) {
     ShowMenu();
     Offer({0, 1, 2}, "FRAME");
     EXPECT_TRUE(ShowsColour(kCorner, kRed));
-    MoveMouse({302, 202});
-    Press(Key::Down);
-    Press(Key::Enter);
+    for (Key key : {Key::Down, Key::Down, Key::Enter}) Press(key);
     AwaitScreen<Title>();
     EXPECT_EQ(Variable(5), 2);
 

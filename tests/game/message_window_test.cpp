@@ -334,6 +334,24 @@ TEST_F(MessageWindow, AChoiceFansOutAndStoresTheItemsNumber) {
     EXPECT_TRUE(ShowsColour({205, 305}, 0));
 }
 
+TEST_F(MessageWindow, AChoiceCanBeMadeWithTheKeysAlone) {
+    using enum Key;
+    const std::pair<std::vector<Key>, int> cases[] = {
+        {{}, -9},           {{Up}, 0},
+        {{Down, Down}, -9}, {{Tab, Right, Down}, 2},
+        {{Down, Up}, 2},    {{Down, Left, Tab}, 0},
+    };
+    for (const auto& [keys, chosen] : cases) {
+        Begin(Offer(Opened()));
+        RunFor(1500);
+        for (Key key : keys) Press(key);
+        Press(Enter);
+        RunFrames();
+        EXPECT_EQ(Variable(5), chosen);
+        EXPECT_TRUE(chosen < 0 || !Window().IsForcusInAll()) << "Enter must read on again";
+    }
+}
+
 TEST_F(MessageWindow, AChoiceRestsWhileTheBacklogIsShown) {
     Begin(Offer(std::move(Recording().Add(MESRUN, 0, "earlier", ClearPage))));
     RunFor(3000);

@@ -229,6 +229,7 @@ void CDIBMesWnd::MoveSelect() {
         return;
     }
     mChoice.Allow(true);
+    FocusFirstOnKey(Button::ButtonCount);
     if (const std::optional<int> chosen = mChoice.Chosen()) {
         host().SaveData().State().variables[mChoiceVariable] = *chosen;
         host().Debug().ValueChanged(mChoiceVariable, *chosen);

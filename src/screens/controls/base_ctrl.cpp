@@ -182,7 +182,7 @@ void CDIBBaseCtrl::SetPos(Point pos) {
     mChanged = true;
 }
 
-void CDIBBaseCtrl::SetColor(uint32_t colour) {
+void CDIBBaseCtrl::SetColor(Pixel colour) {
     mColour = colour;
     mChanged = true;
 }

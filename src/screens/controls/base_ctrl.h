@@ -61,7 +61,7 @@ public:
     void SetShow(bool show);
     virtual void SetEnable(bool enable);
     void SetPos(Point pos);
-    void SetColor(uint32_t colour);
+    void SetColor(Pixel colour);
     void SetEnterSE(bool on) { mEnterSound = on; }
     void SetOncurSE(bool on) { mCursorSound = on; }
     void SetInputEnable(bool on) { mInputEnable = on; }
@@ -81,6 +81,7 @@ public:
     bool IsForcus() const { return mFocus; }
     bool IsShow() const { return mShow; }
     bool IsEnable() const { return mEnable; }
+    bool IsUsable() const { return mShow && mEnable && mInputEnable; }
     bool IsEnterSE() const { return mEnterSound; }
     bool IsOncurSE() const { return mCursorSound; }
     // True for one frame, the one after the click or Enter.
@@ -129,7 +130,7 @@ private:
     int mHitNo = 0;
     int mLastInputType = 0;
     Point mPos{};
-    uint32_t mColour = 0;
+    Pixel mColour = 0;
     bool mChanged = false;
     bool mFocus = false;
     bool mShow = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "graphics/pixel.h"
 
 namespace velmira {
 
@@ -66,7 +67,7 @@ struct ControlRecord {
     bool show = true;
     bool enable = true;
     Point pos{};
-    uint32_t colour = 0xFFFFFFFF;
+    Pixel colour = kNoTint;
     bool enterSound = true;
     bool cursorSound = true;
     std::vector<JumpRow> jumps{kNoJumps};  // Alternatives, tried in order.

@@ -46,6 +46,7 @@ public:
     virtual void DetachInputMethod() = 0;
     virtual void ShowInputMethodStatus(bool show) = 0;
 
+    // The address is code page 932.
     virtual bool OpenWebPage(std::string_view address) = 0;
 };
 

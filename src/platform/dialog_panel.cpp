@@ -19,7 +19,7 @@ constexpr int kMargin = 24;
 constexpr int kIconRadius = 20;
 constexpr int kTextLeft = kMargin + 2 * kIconRadius + 16;
 constexpr int kFooterHeight = 56;
-constexpr Size kButtonSize{96, 32};
+constexpr Size kButtonSize{112, 32};
 constexpr int kButtonGap = 12;
 constexpr int kCornerRadius = 5;
 
@@ -32,9 +32,10 @@ constexpr uint32_t kHoveredFace = 0xFFE6EDFD;
 constexpr uint32_t kPressedFace = 0xFFC9D7FA;
 constexpr uint32_t kAlarm = 0xFFD33A3A;
 
+// The English keeps the question answerable where no Japanese font is installed.
 std::vector<std::string> LabelsFor(DialogPanel::Kind kind) {
     if (kind == DialogPanel::Kind::Error) return {"OK"};
-    return {ToSjis("はい"), ToSjis("いいえ")};
+    return {ToSjis("はい (Yes)"), ToSjis("いいえ (No)")};
 }
 
 void DrawCentred(Sketch& sketch, const Font& font, std::string_view text, Point centre,

@@ -263,7 +263,7 @@ void CMainWindow::PlaySysSE(SystemSound sound) {
 void CMainWindow::OpenWebPage(std::string_view address) {
     TRACE_CALL();
     if (!mDesktop.applications.OpenWebPage(address)) {
-        PrintDiagnostic(fmt::format("cannot open {}", address));
+        PrintDiagnostic(fmt::format("cannot open {}", ToUtf8(address)));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/cursor_file.h"
-#include "platform/files.h"
+#include "platform/sdl/sdl_display.h"
 
 namespace velmira {
 namespace {
@@ -19,6 +19,15 @@ constexpr std::array<SDL_SystemCursor, kSystemCursorCount> kShapes = {
     SDL_SYSTEM_CURSOR_ARROW,
 };
 
+// X11 expects a cursor's colours to be multiplied by their alpha, and SDL hands them over as they
+// are. Soft edges would glow, and transparent pixels would show whatever colour they hold.
+void PremultiplyForX11(SDL_Surface& picture) {
+    if (!SdlDisplay::IsX11()) return;
+    const uint32_t format = picture.format->format;
+    SDL_PremultiplyAlpha(picture.w, picture.h, format, picture.pixels, picture.pitch, format,
+                         picture.pixels, picture.pitch);
+}
+
 }  // namespace
 
 CursorId SdlCursors::Load(SystemCursor cursor) {
@@ -27,10 +36,12 @@ CursorId SdlCursors::Load(SystemCursor cursor) {
     return mCursors.contains(id) ? id : Keep(id, SDL_CreateSystemCursor(kShapes.at(index)));
 }
 
-CursorId SdlCursors::LoadFile(const std::filesystem::path& file) {
-    const std::optional<CursorImage> image = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
+CursorId SdlCursors::LoadFile(const Path& file) {
+    std::optional<CursorImage> image = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
     if (!image) return CursorId::None;
     const auto surface = BorrowPixels({image->pixels, image->size}, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return CursorId::None;
+    PremultiplyForX11(*surface);
     return Keep(CursorId{++mLastId},
                 SDL_CreateColorCursor(surface.get(), image->hotSpot.x, image->hotSpot.y));
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/text.h"
+
 namespace velmira {
 namespace {
 
@@ -36,7 +38,7 @@ SdlDisplay::SdlDisplay(std::string_view windowClass) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
 
     // X11 takes dirty rectangles as they are; through OpenGL each would cost the whole window.
-    if (Driver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (IsX11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -46,6 +48,10 @@ SdlDisplay::~SdlDisplay() {
 bool SdlDisplay::IsVisible() {
     const std::string_view driver = Driver();
     return !driver.empty() && driver != "dummy" && driver != "offscreen";
+}
+
+bool SdlDisplay::IsX11() {
+    return Driver() == "x11";
 }
 
 std::optional<DisplayMode> SdlDisplay::CurrentMode() const {
@@ -78,7 +84,7 @@ void SdlApplications::DetachInputMethod() {
 }
 
 bool SdlApplications::OpenWebPage(std::string_view address) {
-    return SDL_OpenURL(std::string(address).c_str()) == 0;
+    return SDL_OpenURL(ToUtf8(address).c_str()) == 0;
 }
 
 }  // namespace velmira

@@ -18,6 +18,7 @@ public:
 
     // False when no player could see a window.
     static bool IsVisible();
+    static bool IsX11();
 
     std::optional<DisplayMode> CurrentMode() const override;
     std::vector<DisplayMode> Modes() const override;

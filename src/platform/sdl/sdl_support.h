@@ -17,7 +17,7 @@ struct SdlDeleter {
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
-// A surface to read from that borrows the picture's pixels. Null on failure.
+// A surface that borrows the picture's pixels. Null on failure.
 inline SdlPointer<SDL_Surface> BorrowPixels(PictureView picture, SDL_PixelFormatEnum format) {
     const auto [width, height] = picture.size;
     return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "base/bytes.h"
-
 namespace velmira {
 namespace {
 
@@ -120,7 +118,7 @@ ByteView FirstFrame(ByteView animation) {
 
 }  // namespace
 
-std::optional<CursorImage> DecodeCursor(std::span<const uint8_t> file) {
+std::optional<CursorImage> DecodeCursor(ByteView file) {
     try {
         return ReadStillCursor(AsText(file).starts_with("RIFF") ? FirstFrame(file) : file);
     } catch (const FormatError&) {

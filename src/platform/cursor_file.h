@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/geometry.h"
 
 namespace velmira {
@@ -16,6 +16,6 @@ struct CursorImage {
 };
 
 // Decodes the first image of a .cur or .ico file, or the first frame of an .ani file.
-std::optional<CursorImage> DecodeCursor(std::span<const uint8_t> file);
+std::optional<CursorImage> DecodeCursor(ByteView file);
 
 }  // namespace velmira

@@ -14,8 +14,8 @@ struct ForeignWindow {
     enum class Role { Ordinary, TaskBar, ToolBar };
     struct Placement {
         Rect area;
-        bool minimized = false;
-        bool maximized = false;
+        bool minimised = false;
+        bool maximised = false;
 
         bool operator==(const Placement&) const = default;
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/files.h"
 
 namespace velmira {
 
@@ -35,7 +35,7 @@ public:
     // A system cursor has the same id each time.
     virtual CursorId Load(SystemCursor cursor) = 0;
     // Loads a .cur file, or the first frame of an .ani file. None when it is neither.
-    virtual CursorId LoadFile(const std::filesystem::path& file) = 0;
+    virtual CursorId LoadFile(const Path& file) = 0;
     // Gives back a cursor from LoadFile and ignores any other. The one on show lasts until another
     // is shown.
     virtual void Free(CursorId cursor) = 0;

@@ -36,8 +36,8 @@ public:
 
     // Shows the window, restores it when it is minimised and brings it to the front.
     virtual void Show() = 0;
-    virtual void Minimize() = 0;
-    virtual bool IsMinimized() const = 0;
+    virtual void Minimise() = 0;
+    virtual bool IsMinimised() const = 0;
 
     // The outer top-left corner, on the desktop.
     virtual Point Position() const = 0;

@@ -8,7 +8,6 @@ namespace velmira {
 // What can happen to a window. "NC" stands for the frame around the client area.
 enum class MessageId : uint32_t {
     Create = 0x0001,
-    Quit = 0x0012,  // first: the exit code
     Destroy = 0x0002,
     Move = 0x0003,
     Size = 0x0005,
@@ -17,6 +16,7 @@ enum class MessageId : uint32_t {
     SetText = 0x000C,
     Paint = 0x000F,
     Close = 0x0010,
+    Quit = 0x0012,  // first: the exit code
     EraseBkGnd = 0x0014,
     SettingChange = 0x001A,
     ActivateApp = 0x001C,  // first: the application has the focus

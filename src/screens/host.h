@@ -22,7 +22,6 @@ enum class DataSource;
 enum class SystemSound { Cancel = 0, Decide = 1, Cursor = 2 };
 
 inline constexpr int kCursorSlots = 256;
-inline constexpr int kSystemCursors = 16;
 
 // What screens need of the main window. It outlives every screen. Texts are Shift-JIS.
 class Host {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "base/bytes.h"
 #include "base/geometry.h"
 #include "platform/desktop_input.h"
 
@@ -117,7 +117,7 @@ private:
     bool mKeyActivity = false;
     InputType mInputType = InputType::Keyboard;
 
-    std::map<std::string, std::vector<uint8_t>, std::less<>> mHitMaps;  // rows top-down
+    std::map<std::string, Bytes, std::less<>> mHitMaps;  // rows top-down
 };
 
 }  // namespace velmira

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::string_view kTemporaryCursorPrefix = "LCP";
 
-static_assert(kSystemCursors == kSystemCursorCount);
-
 }  // namespace
 
 CursorId CMainWindow::ReadCursor(SystemCursor cursor) {
@@ -41,7 +39,8 @@ bool CMainWindow::SetCursorList(int slot, std::string_view fileName) {
 
 bool CMainWindow::SetCursorList(int slot, int systemCursorIndex) {
     TRACE_CALL();
-    if (!IsIndex(slot, kCursorSlots) || !IsIndex(systemCursorIndex, kSystemCursors)) return false;
+    if (!IsIndex(slot, kCursorSlots) || !IsIndex(systemCursorIndex, kSystemCursorCount))
+        return false;
     FillCursorSlot(slot, ReadCursor(static_cast<SystemCursor>(systemCursorIndex)));
     return true;
 }

@@ -19,10 +19,10 @@ MessageResult CMainWindow::OnActivate(Message message) {
     TRACE_CALL();
     const MessageResult result = PassOn(message);
     const bool focused = message.first != 0;
-    const bool minimized = message.second != 0;
+    const bool minimised = message.second != 0;
 
-    SetInputActive(focused && !minimized);
-    if (!focused || !minimized) {
+    SetInputActive(focused && !minimised);
+    if (!focused || !minimised) {
         mWindowActive = focused;
         if (mApplicationActive == focused) ChangeActivate(focused);
     }
@@ -56,7 +56,7 @@ void CMainWindow::ChangeActivate(bool active) {
         mDesktop.applications.DetachInputMethod();
     } else if (mFullScreen) {
         SetDisplayMode(false);
-        mDesktop.window.Minimize();
+        mDesktop.window.Minimise();
         mFullScreenWhenActive = true;
     }
     mDesktop.applications.ShowInputMethodStatus(!active);
@@ -99,7 +99,7 @@ void CMainWindow::SetDisplayMode(bool fullScreen) {
 
 MessageResult CMainWindow::OnMove(Message message) {
     TRACE_CALL();
-    if (!mFullScreen && !mDesktop.window.IsMinimized()) {
+    if (!mFullScreen && !mDesktop.window.IsMinimised()) {
         mWindowPosition = mDesktop.window.Position();
     }
     return PassOn(message);

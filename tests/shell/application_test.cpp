@@ -73,13 +73,13 @@ TEST_F(ApplicationTest, TheRegistryNamesTheInstallFolderElseItIsTheCurrentOne) {
 
 TEST_F(ApplicationTest, ASecondCopyRestoresTheFirstAndLeaves) {
     Launch();
-    desktop().window.Minimize();
+    desktop().window.Minimise();
     RunFrames();
 
     EXPECT_EQ(Application(OtherDesktop(), Probe()).WinMain(), 0);
     EXPECT_EQ(mOtherDesktop.window.title, "");
     RunFrames();
-    EXPECT_FALSE(desktop().window.IsMinimized());
+    EXPECT_FALSE(desktop().window.IsMinimised());
     EXPECT_EQ(mSteps.size(), 1);
 }
 
@@ -95,27 +95,26 @@ TEST_F(ApplicationTest, TheFirstMissingDataSourceIsNamedAndStopsTheStart) {
 }
 
 TEST_F(ApplicationTest, OtherFailuresOfTheStartHaveTheirExitCodes) {
-    using Rig = GameRig;
     const struct {
         const char* name;
-        void (*arrange)(Rig&);
+        void (*arrange)(GameRig&);
         int exitCode;
         size_t boxes;
     } cases[] = {
-        {"no display", [](Rig& rig) { rig.desktop().display.desktop.reset(); }, -1, 0},
+        {"no display", [](GameRig& rig) { rig.desktop().display.desktop.reset(); }, -1, 0},
         {"no usable mode",
-         [](Rig& rig) {
+         [](GameRig& rig) {
              rig.desktop().display.desktop = {{640, 480}, 32, 75};
          },
          -1, 0},
-        {"no window", [](Rig& rig) { rig.desktop().window.canOpen = false; }, -1, 0},
-        {"no first scenario", [](Rig& rig) { remove(rig.installFolder() / "ZSD/START.ZSD"); }, 0,
-         1},
-        {"no first screen", [](Rig&) {}, 0, 0},
+        {"no window", [](GameRig& rig) { rig.desktop().window.canOpen = false; }, -1, 0},
+        {"no first scenario", [](GameRig& rig) { remove(rig.installFolder() / "ZSD/START.ZSD"); },
+         0, 1},
+        {"no first screen", [](GameRig&) {}, 0, 0},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);
-        Rig rig;
+        GameRig rig;
         failure.arrange(rig);
         EXPECT_FALSE(rig.Start([](Host&) { return nullptr; }));
         EXPECT_EQ(rig.exitCode(), failure.exitCode);

@@ -260,7 +260,7 @@ TEST_F(DisplayModeTest, ARefusedChangeStillRestylesTheWindowAndLeavesTheTaskBar)
 
 TEST_F(DisplayModeTest, QuittingKeepsTheWindowModePositionAndGivesTheTaskBarBack) {
     Launch();
-    desktop().window.Minimize();
+    desktop().window.Minimise();
     GainFocus();
     host().SwitchDisplayMode(true);
     RunFrames();
@@ -290,7 +290,7 @@ TEST_F(DisplayModeTest, FullScreenStepsAsideForOtherApplicationsAndForBoxes) {
     Launch();
     host().SwitchDisplayMode(true);
     int timesAside = 0;
-    const auto look = [&] { timesAside += !IsFullScreen() && desktop().window.IsMinimized(); };
+    const auto look = [&] { timesAside += !IsFullScreen() && desktop().window.IsMinimised(); };
     desktop().dialogs.whileOpen = look;
     desktop().dialogs.answer = false;
 

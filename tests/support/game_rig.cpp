@@ -1,7 +1,5 @@
 #include "support/game_rig.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -40,7 +38,7 @@ GameRig::GameRig()
 
 GameRig::~GameRig() = default;
 
-void GameRig::Put(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+void GameRig::Put(const Path& file, ByteView bytes) {
     mHome.Write(kInstallFolderName / file, bytes);
 }
 
@@ -197,15 +195,6 @@ uint32_t GameRig::Pixel(int x, int y) const {
 
 std::vector<uint32_t> GameRig::Picture() const {
     return mDesktop.window.pixels;
-}
-
-void GameRig::SavePicture(const std::filesystem::path& file) const {
-    ByteWriter out;
-    out.Append(AsBytes(fmt::format("P6 {} {} 255\n", kScreenWidth, kScreenHeight)));
-    for (const uint32_t pixel : mDesktop.window.pixels) {
-        for (const int shift : {16, 8, 0}) out.U8(static_cast<uint8_t>(pixel >> shift));
-    }
-    ReplaceFile(file, out.Data());
 }
 
 std::vector<std::string> GameRig::Errors() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "platform/user_folders.h"
+#include "shell/environment.h"
 #include "support/simulated_clock.h"
 #include "support/simulated_desktop.h"
 #include "support/temp_folder.h"
@@ -19,9 +18,7 @@
 namespace velmira {
 
 class Application;
-class CDIBBaseScreen;
 class CMainWindow;
-class Host;
 class SimulatedAudio;
 
 // The whole program on the simulated platform, run frame by frame from a temporary install folder.
@@ -35,8 +32,7 @@ class SimulatedAudio;
 // Every frame takes 30 ms of the simulated clock, and the sound of that time is mixed.
 class GameRig {
 public:
-    // Makes and initializes the first screen; null when that fails.
-    using FirstScreen = std::function<std::unique_ptr<CDIBBaseScreen>(Host&)>;
+    using FirstScreen = FirstScreenFactory;
 
     static constexpr int kFrameTime = 30;
     static constexpr int kDefaultFrameLimit = 2000;
@@ -45,9 +41,9 @@ public:
     GameRig();
     ~GameRig();
 
-    const std::filesystem::path& installFolder() const { return mInstallFolder; }
+    const Path& installFolder() const { return mInstallFolder; }
     // Writes a file of the install folder, such as "ZGD/TITLE.ZGD". Do so before Start.
-    void Put(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+    void Put(const Path& file, ByteView bytes);
     // Sets a key of the ini file's "System" section, such as "NoneEffect".
     void SetSetting(std::string_view key, int value);
     // There is a sound device unless this is called before Start.
@@ -102,8 +98,6 @@ public:
     uint32_t Pixel(int x, int y) const;
     uint32_t Pixel(Point at) const { return Pixel(at.x, at.y); }
     std::vector<uint32_t> Picture() const;
-    // Writes the picture as a PPM file, to look at.
-    void SavePicture(const std::filesystem::path& file) const;
 
     // The texts of the error boxes so far, in UTF-8.
     std::vector<std::string> Errors() const;
@@ -134,7 +128,7 @@ private:
     void DeliverMessages();
 
     TempFolder mHome;
-    std::filesystem::path mInstallFolder;
+    Path mInstallFolder;
     SimulatedClock mClock;
     SimulatedDesktop mDesktop{mClock};
     std::unique_ptr<SimulatedAudio> mpAudio;

@@ -6,6 +6,7 @@
 #include "scenario/snr_base_screen.h"
 #include "screens/host.h"
 #include "services/save_data.h"
+#include "support/pictures.h"
 
 namespace velmira {
 namespace {
@@ -58,10 +59,7 @@ void ScenarioRig::PutPicture(const std::string& name, const CDIBImage& picture) 
 }
 
 void ScenarioRig::PutPicture(const std::string& name, Size size, uint32_t colour) {
-    CDIBImage picture;
-    picture.Create(size.width, size.height);
-    picture.FillFull(colour);
-    PutPicture(name, picture);
+    PutPicture(name, *SolidPicture(size.width, size.height, colour));
 }
 
 GameState& ScenarioRig::State() {

@@ -4,20 +4,14 @@
 
 #include "base/text.h"
 #include "platform/cursor_file.h"
-#include "platform/files.h"
 
 namespace velmira {
-
-void SimulatedMessages::WaitForEvents(uint32_t milliseconds) {
-    ++waits;
-    mClock.Advance(milliseconds);
-}
 
 CursorId SimulatedCursors::Load(SystemCursor cursor) {
     return CursorId{1 + static_cast<int>(cursor)};
 }
 
-CursorId SimulatedCursors::LoadFile(const std::filesystem::path& file) {
+CursorId SimulatedCursors::LoadFile(const Path& file) {
     const std::optional<CursorImage> image = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
     if (!image) return CursorId::None;
     const CursorId id{kSystemCursorCount + ++mFilesLoaded};

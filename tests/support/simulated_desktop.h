@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,11 +18,9 @@ class SimulatedMessages : public MessageQueue {
 public:
     explicit SimulatedMessages(SimulatedClock& clock) : mClock(clock) {}
 
-    int waits = 0;
-
 private:
     void CollectEvents() override {}
-    void WaitForEvents(uint32_t milliseconds) override;
+    void WaitForEvents(uint32_t milliseconds) override { mClock.Advance(milliseconds); }
 
     SimulatedClock& mClock;
 };
@@ -31,7 +28,7 @@ private:
 class SimulatedCursors : public DesktopCursors {
 public:
     CursorId Load(SystemCursor cursor) override;
-    CursorId LoadFile(const std::filesystem::path& file) override;
+    CursorId LoadFile(const Path& file) override;
     void Free(CursorId cursor) override { files.erase(cursor); }
     void Show(CursorId cursor) override { mShown = cursor; }
     CursorId Shown() const override { return mShown; }

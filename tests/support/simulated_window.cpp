@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "graphics/pixel.h"
+
 namespace velmira {
 namespace {
 
 // Where some desktops park a minimised window.
-constexpr Point kMinimizedPosition{-32000, -32000};
+constexpr Point kMinimisedPosition{-32000, -32000};
 
 }  // namespace
 
@@ -15,27 +17,27 @@ bool SimulatedWindow::Open(const WindowDescription& description) {
     title = description.title;
     pixels.assign(kScreenWidth * kScreenHeight, 0);
     mPosition = description.position;
-    mVisible = mMinimized = mFocused = mFullScreen = false;
+    mVisible = mMinimised = mFocused = mFullScreen = false;
     return true;
 }
 
 void SimulatedWindow::Show() {
     if (!Exists()) return;
     mVisible = true;
-    mMinimized = false;
+    mMinimised = false;
     SetFocus(true);
     mMessages.Post({MessageId::EraseBkGnd});
     mMessages.Post({MessageId::Paint});
 }
 
-void SimulatedWindow::Minimize() {
-    mMinimized = true;
+void SimulatedWindow::Minimise() {
+    mMinimised = true;
     Send({MessageId::Move});
     SetFocus(false);
 }
 
 Point SimulatedWindow::Position() const {
-    if (mMinimized) return kMinimizedPosition;
+    if (mMinimised) return kMinimisedPosition;
     return mPosition;
 }
 
@@ -53,7 +55,7 @@ void SimulatedWindow::SetFocus(bool focused) {
     if (focused == mFocused) return;
     mFocused = focused;
     mMessages.Post({MessageId::ActivateApp, focused});
-    mMessages.Post({MessageId::Activate, focused, mMinimized});
+    mMessages.Post({MessageId::Activate, focused, mMinimised});
 }
 
 void SimulatedWindow::Present(PictureView picture, std::span<const Rect> areas) {
@@ -62,7 +64,7 @@ void SimulatedWindow::Present(PictureView picture, std::span<const Rect> areas) 
             const auto row =
                 picture.pixels.subspan(y * picture.size.width + area.left, area.Width());
             std::ranges::transform(row, &pixels.at(y * kScreenWidth + area.left),
-                                   [](uint32_t pixel) { return pixel & 0xFFFFFF; });
+                                   [](uint32_t pixel) { return pixel & kRgbMask; });
         }
         pixelsPresented += area.Width() * area.Height();
     }

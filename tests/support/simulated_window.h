@@ -15,8 +15,8 @@ public:
     explicit SimulatedWindow(MessageQueue& messages) : mMessages(messages) {}
 
     void Show() override;
-    void Minimize() override;
-    bool IsMinimized() const override { return mMinimized; }
+    void Minimise() override;
+    bool IsMinimised() const override { return mMinimised; }
     Point Position() const override;
     void MoveTo(Point position) override;
     void SetFullScreen(bool fullScreen) override;
@@ -41,7 +41,7 @@ private:
     MessageQueue& mMessages;
     Point mPosition;
     bool mVisible = false;
-    bool mMinimized = false;
+    bool mMinimised = false;
     bool mFocused = false;
     bool mFullScreen = false;
 };

@@ -10,7 +10,7 @@ namespace velmira {
 class SdlCursors final : public DesktopCursors {
 public:
     CursorId Load(SystemCursor cursor) override;
-    CursorId LoadFile(const std::filesystem::path& file) override;
+    CursorId LoadFile(const Path& file) override;
     void Free(CursorId cursor) override;
     void Show(CursorId cursor) override;
     CursorId Shown() const override { return mShown; }

@@ -22,19 +22,19 @@ Point CentreOver(SDL_Window* owner, Size size) {
     return {area.x + (area.w - size.width) / 2, area.y + (area.h - size.height) / 2};
 }
 
-// A window with a box in it.
+// Shows a panel in a window and hands it that window's events.
 class DialogWindow {
 public:
-    DialogWindow(SDL_Window& window, DialogPanel& box)
-        : mWindow(window), mBox(box), mPresenter(window, box.size()) {}
+    DialogWindow(SDL_Window& window, DialogPanel& panel)
+        : mWindow(window), mPanel(panel), mPresenter(window, panel.size()) {}
 
     bool Owns(const SDL_Event& event) const {
         return event.window.windowID == SDL_GetWindowID(&mWindow);
     }
 
     void Draw() {
-        const Sketch sketch = mBox.Draw();
-        const Rect whole{0, 0, mBox.size().width, mBox.size().height};
+        const Sketch sketch = mPanel.Draw();
+        const Rect whole{0, 0, mPanel.size().width, mPanel.size().height};
         mPresenter.Present(sketch.view(), {&whole, 1});
     }
 
@@ -53,8 +53,8 @@ public:
 private:
     void HandleWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_CLOSE: mBox.Refuse(); break;
-            case SDL_WINDOWEVENT_LEAVE: mBox.MovePointer({-1, -1}); break;
+            case SDL_WINDOWEVENT_CLOSE: mPanel.Refuse(); break;
+            case SDL_WINDOWEVENT_LEAVE: mPanel.MovePointer(kOutsideWindow); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: mFocusTime = event.timestamp; break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: mPresenter.Repaint(); break;
@@ -70,11 +70,11 @@ private:
         switch (event.keysym.sym) {
             case SDLK_RETURN:
             case SDLK_KP_ENTER:
-            case SDLK_SPACE: mBox.ChooseFocused(); break;
-            case SDLK_ESCAPE: mBox.Refuse(); break;
-            case SDLK_LEFT: mBox.MoveFocus(-1); break;
+            case SDLK_SPACE: mPanel.ChooseFocused(); break;
+            case SDLK_ESCAPE: mPanel.Refuse(); break;
+            case SDLK_LEFT: mPanel.MoveFocus(-1); break;
             case SDLK_RIGHT:
-            case SDLK_TAB: mBox.MoveFocus(1); break;
+            case SDLK_TAB: mPanel.MoveFocus(1); break;
             default: break;
         }
     }
@@ -83,16 +83,16 @@ private:
         if (event.button != SDL_BUTTON_LEFT) return;
         MovePointer(event.x, event.y);
         if (event.state == SDL_PRESSED) {
-            mBox.PressPointer();
+            mPanel.PressPointer();
         } else {
-            mBox.ReleasePointer();
+            mPanel.ReleasePointer();
         }
     }
 
-    void MovePointer(int x, int y) { mBox.MovePointer(mPresenter.ToPicture({x, y})); }
+    void MovePointer(int x, int y) { mPanel.MovePointer(mPresenter.ToPicture({x, y})); }
 
     SDL_Window& mWindow;
-    DialogPanel& mBox;
+    DialogPanel& mPanel;
     SdlPresenter mPresenter;
     uint32_t mFocusTime = 0;
 };
@@ -108,12 +108,12 @@ bool SdlDialogs::AskYesNo(std::string_view caption, std::string_view text) {
     return Run(caption, DialogPanel(DialogPanel::Kind::Question, text)).value_or(true);
 }
 
-std::optional<bool> SdlDialogs::Run(std::string_view caption, DialogPanel box) {
+std::optional<bool> SdlDialogs::Run(std::string_view caption, DialogPanel panel) {
     if (!SdlDisplay::IsVisible() || IsTerminationRequested()) return std::nullopt;
     SDL_Window* owner = mGameWindow.IsOnScreen() ? mGameWindow.handle() : nullptr;
-    const Point position = CentreOver(owner, box.size());
+    const Point position = CentreOver(owner, panel.size());
     SdlPointer<SDL_Window> window(SDL_CreateWindow(ToUtf8(caption).c_str(), position.x, position.y,
-                                                   box.size().width, box.size().height,
+                                                   panel.size().width, panel.size().height,
                                                    SDL_WINDOW_HIDDEN));
     if (!window) return std::nullopt;
     if (owner) SDL_SetWindowModalFor(window.get(), owner);
@@ -121,12 +121,12 @@ std::optional<bool> SdlDialogs::Run(std::string_view caption, DialogPanel box) {
     SDL_ShowWindow(window.get());
     SDL_RaiseWindow(window.get());
 
-    DialogWindow dialog(*window, box);
+    DialogWindow dialog(*window, panel);
     dialog.Draw();
-    while (!box.answer() && !IsTerminationRequested()) {
+    while (!panel.answer() && !IsTerminationRequested()) {
         SDL_Delay(kPollInterval);
         bool touched = false;
-        for (SDL_Event event; !box.answer() && SDL_PollEvent(&event);) {
+        for (SDL_Event event; !panel.answer() && SDL_PollEvent(&event);) {
             if (dialog.Owns(event)) {
                 dialog.Handle(event);
                 touched = true;
@@ -138,7 +138,7 @@ std::optional<bool> SdlDialogs::Run(std::string_view caption, DialogPanel box) {
 
     SDL_HideWindow(window.get());
     if (owner) mGameWindow.Show();
-    return box.answer();
+    return panel.answer();
 }
 
 }  // namespace velmira

@@ -23,7 +23,7 @@ public:
 
 private:
     // Nothing when the box can't be shown, or the program was told to end while it was open.
-    std::optional<bool> Run(std::string_view caption, DialogPanel box);
+    std::optional<bool> Run(std::string_view caption, DialogPanel panel);
 
     SdlWindow& mGameWindow;
     SdlEvents& mEvents;

@@ -17,7 +17,6 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_x, Key::X},           {SDLK_LALT, Key::LeftAlt},      {SDLK_RALT, Key::RightAlt},
 };
 
-constexpr Point kOutsideWindow{-1, -1};
 constexpr WindowMessage kCloseCommand{MessageId::SysCommand,
                                       static_cast<int>(SystemCommand::Close)};
 

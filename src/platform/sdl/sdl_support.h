@@ -8,6 +8,9 @@
 
 namespace velmira {
 
+// Where the pointer counts as being once it has left a window.
+inline constexpr Point kOutsideWindow{-1, -1};
+
 struct SdlDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

@@ -49,18 +49,18 @@ void SdlWindow::Show() {
     SetFullScreen(mWantsFullScreen);
 }
 
-void SdlWindow::Minimize() {
+void SdlWindow::Minimise() {
     SDL_MinimizeWindow(handle());
     mFocused = false;
-    mWasMinimized = true;
+    mWasMinimised = true;
 }
 
-bool SdlWindow::IsMinimized() const {
+bool SdlWindow::IsMinimised() const {
     return HasFlag(SDL_WINDOW_MINIMIZED);
 }
 
 bool SdlWindow::IsOnScreen() const {
-    return mpWindow && !HasFlag(SDL_WINDOW_HIDDEN) && !IsMinimized() && !mWasMinimized;
+    return mpWindow && !HasFlag(SDL_WINDOW_HIDDEN) && !IsMinimised() && !mWasMinimised;
 }
 
 Point SdlWindow::Position() const {
@@ -126,11 +126,11 @@ void SdlWindow::ReportChanges(MessageQueue& messages) {
     const auto reportFocus = [&](bool focused) {
         if (std::exchange(mReportedFocused, focused) == focused) return;
         messages.Post({MessageId::ActivateApp, focused});
-        messages.Post({MessageId::Activate, focused, IsMinimized()});
+        messages.Post({MessageId::Activate, focused, IsMinimised()});
     };
     // The program counts on an activation after it has minimised the window, however briefly.
-    if (std::exchange(mWasMinimized, false)) reportFocus(false);
-    const bool focused = mFocused && !IsMinimized();
+    if (std::exchange(mWasMinimised, false)) reportFocus(false);
+    const bool focused = mFocused && !IsMinimised();
     if (focused || !IsSettling()) reportFocus(focused);
 
     if (std::exchange(mMoved, false)) {

@@ -12,8 +12,8 @@ namespace velmira {
 class SdlWindow final : public DesktopWindow {
 public:
     void Show() override;
-    void Minimize() override;
-    bool IsMinimized() const override;
+    void Minimise() override;
+    bool IsMinimised() const override;
     Point Position() const override;
     void MoveTo(Point position) override;
     void SetFullScreen(bool fullScreen) override;
@@ -54,7 +54,7 @@ private:
 
     bool mFocused = false;
     bool mReportedFocused = false;
-    bool mWasMinimized = false;
+    bool mWasMinimised = false;
     bool mMoved = false;
     bool mExposed = false;
 };

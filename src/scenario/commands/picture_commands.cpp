@@ -1,5 +1,6 @@
 #include "base/trace.h"
 #include "media/movie_sprite.h"
+#include "platform/desktop_cursors.h"
 #include "scenario/snr_base_screen.h"
 #include "scenario/snr_vvram.h"
 #include "screens/host.h"
@@ -184,7 +185,7 @@ void CDIBSnrBaseScreen::MoveCmdCURSOR() {
     if (args.NextIsText()) {
         host().SetCursorList(slot, args.Text(kNameSize));
     } else {
-        host().SetCursorList(slot, args.Index(kSystemCursors));
+        host().SetCursorList(slot, args.Index(kSystemCursorCount));
     }
     Finish(Then::Continue);
 }

@@ -32,12 +32,16 @@ void RealProgram::Start() {
         .errorFile = mHome / "errors"});
 
     std::optional<Rect> window;
-    Await("the window", [&] { return (window = mDisplay.FindWindow(kTitle)).has_value(); });
+    Await("the window", [&] { return (window = WindowArea()).has_value(); });
     mOrigin = {window->left, window->top};
 }
 
+std::optional<Rect> RealProgram::WindowArea() const {
+    return mDisplay.FindWindow(kTitle);
+}
+
 int RealProgram::AwaitExit() {
-    const auto isGone = [&] { return Process().ExitCode() && !mDisplay.FindWindow(kTitle); };
+    const auto isGone = [&] { return Process().ExitCode() && !WindowArea(); };
     if (!Eventually(isGone)) GiveUp("the program's end");
     return *Process().ExitCode();
 }

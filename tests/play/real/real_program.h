@@ -24,6 +24,8 @@ public:
     // Returns once the window is there. A program that has ended can be started again.
     void Start();
     ChildProcess& Process() { return mProcess.value(); }
+    // On the display's screen.
+    std::optional<Rect> WindowArea() const;
     int AwaitExit();
     // Of the last start.
     std::string StandardError() const { return mHome.ReadText("errors"); }

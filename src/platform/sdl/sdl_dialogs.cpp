@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_dialogs.h"
 
+#include <utility>
+
 #include "base/diagnostic.h"
 #include "base/text.h"
 #include "platform/sdl/sdl_display.h"
@@ -55,19 +57,25 @@ private:
         switch (event.event) {
             case SDL_WINDOWEVENT_CLOSE: mPanel.Refuse(); break;
             case SDL_WINDOWEVENT_LEAVE: mPanel.MovePointer(kOutsideWindow); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: mFocusTime = event.timestamp; break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: mPresenter.Repaint(); break;
             default: break;
         }
     }
 
+    // Only a tap counts. A key that was held when the box opened arrives as a fresh press too, but
+    // it goes on to repeat, and must not dismiss the box unread.
     void HandleKey(const SDL_KeyboardEvent& event) {
-        // Keys that were held already are reported along with the focus, and must not answer.
-        constexpr uint32_t kHeldKeysTime = 20;
-        if (event.type != SDL_KEYDOWN || event.repeat) return;
-        if (event.timestamp - mFocusTime < kHeldKeysTime) return;
-        switch (event.keysym.sym) {
+        const SDL_Keycode key = event.keysym.sym;
+        if (event.type == SDL_KEYDOWN) {
+            mTappedKey = event.repeat ? SDLK_UNKNOWN : key;
+        } else if (key == mTappedKey) {
+            HandleTap(std::exchange(mTappedKey, SDLK_UNKNOWN));
+        }
+    }
+
+    void HandleTap(SDL_Keycode key) {
+        switch (key) {
             case SDLK_RETURN:
             case SDLK_KP_ENTER:
             case SDLK_SPACE: mPanel.ChooseFocused(); break;
@@ -94,7 +102,7 @@ private:
     SDL_Window& mWindow;
     DialogPanel& mPanel;
     SdlPresenter mPresenter;
-    uint32_t mFocusTime = 0;
+    SDL_Keycode mTappedKey = SDLK_UNKNOWN;
 };
 
 }  // namespace

@@ -39,10 +39,10 @@ constexpr int kHitValues = 256;
 constexpr Point kOffControls{400, 300};
 
 constexpr const char* kSheets[] = {
-    "SHEET",   "GAME_P",   "NAME_P",   "TITLE01",    "TITLE02",    "TITLE",
-    "TITLE_P", "CONF01_B", "CONF02_B", "CONF03_B",   "CONF04_B",   "CONF05_B",
-    "CONF_P",  "SL_B",     "SL_P",     "OPTION_B",   "OPTION_P",   "CG_B",
-    "SCENE_B", "OMAKE_P",  "MUSIC_P",  "CGC01P01_P", "CGC01P02_P", "SCENEC01P01_P"};
+    "SHEET",   "FONT",       "GAME_P",     "NAME_P",       "TITLE01",  "TITLE02",  "TITLE",
+    "TITLE_P", "CONF01_B",   "CONF02_B",   "CONF03_B",     "CONF04_B", "CONF05_B", "CONF_P",
+    "SL_B",    "SL_P",       "OPTION_B",   "OPTION_P",     "CG_B",     "SCENE_B",  "OMAKE_P",
+    "MUSIC_P", "CGC01P01_P", "CGC01P02_P", "SCENEC01P01_P"};
 constexpr const char* kHitMaps[] = {"GAME_C.BMP", "TITLE_C.BMP",  "CONF_C.BMP",
                                     "SL_C.BMP",   "OPTION_C.BMP", "OMAKE_C.BMP"};
 

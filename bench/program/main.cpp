@@ -96,15 +96,19 @@ class Sitting : private SamplePlayer {
 public:
     Sitting(Table& table, Seconds spell) : mTable(table), mSpell(spell) {}
 
-    // The clock runs from before the process exists until the opening movie shows a picture.
+    // The game begins in black, which covers the white of the empty screen.
     void Launch() {
         ReplaceFile(InstallFolder() / "Novel.ini", AsBytes("[System]\nAltAndEnter=1\n"));
+        const auto isBlack = [&] {
+            return std::ranges::all_of(Look(kMiddleRow),
+                                       [](Pixel at) { return at == kOpaqueBlack; });
+        };
         const Seconds start = Now();
         Start();
-        Await("the first frame", [&] {
-            return std::ranges::any_of(Look(kMiddleRow), [](Pixel at) { return at & kRgbMask; });
-        });
+        Await("the first frame", isBlack);
         mTable.Add("first frame", (Now() - start).count(), "s", kFirstFrameSeconds);
+        Await("the opening movie", [&] { return !isBlack(); });
+        mTable.Add("first light in the opening movie", (Now() - start).count(), "s", std::nullopt);
     }
 
     void WatchTheOpening() {

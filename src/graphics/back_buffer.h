@@ -32,6 +32,7 @@ public:
     // that list, or null before the first time.
     const std::vector<Rect>& UpdateRegionData();
     const std::vector<Rect>* GetRegionData() const { return mRegionData ? &*mRegionData : nullptr; }
+    bool HasChanges() const { return !mRegions[0].IsEmpty() || !mRegions[1].IsEmpty(); }
     // Presents what changed in this frame or the last, if anything did.
     void Draw(Surface& surface);
 

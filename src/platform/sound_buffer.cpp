@@ -134,6 +134,37 @@ void SoundBuffer::AddTo(std::span<float> sum) {
     if (!mStatus.playing || mStatus.lost) return;
     const uint64_t start = mPosition;
     const uint64_t end = mStatus.looping ? UINT64_MAX : mFrames;
+    if (mStep == kMixRate && mFraction == 0) {
+        AddFrameForFrame(sum, end);
+    } else {
+        AddResampled(sum, end);
+    }
+    NoticeMarks(start, std::min(mPosition, end));
+    if (mPosition >= end) {
+        mStatus = {};
+        mPosition = 0;
+        mFraction = 0;
+    }
+}
+
+// Gives the same sums as resampling would, for a fraction of the work.
+void SoundBuffer::AddFrameForFrame(std::span<float> sum, uint64_t end) {
+    const size_t channels = mFormat.channels;
+    while (sum.size() >= kMixChannels && mPosition < end) {
+        const size_t first = mPosition % mFrames;
+        const size_t frames = std::min(sum.size() / kMixChannels, mFrames - first);
+        const uint64_t audible = std::min<uint64_t>(frames, mLimit - std::min(mPosition, mLimit));
+        const int16_t* from = mpSamples->data() + first * channels;
+        for (size_t frame = 0; frame < audible; ++frame, from += channels) {
+            sum[frame * kMixChannels] += mGain * from[0];
+            sum[frame * kMixChannels + 1] += mGain * from[channels - 1];
+        }
+        mPosition += frames;
+        sum = sum.subspan(frames * kMixChannels);
+    }
+}
+
+void SoundBuffer::AddResampled(std::span<float> sum, uint64_t end) {
     const bool stereo = mFormat.channels == kMixChannels;
     for (size_t i = 0; i + 1 < sum.size() && mPosition < end; i += kMixChannels) {
         if (mGain > 0 && mPosition < mLimit) {
@@ -144,12 +175,6 @@ void SoundBuffer::AddTo(std::span<float> sum) {
         mFraction += mStep;
         mPosition += mFraction / kMixRate;
         mFraction %= kMixRate;
-    }
-    NoticeMarks(start, std::min(mPosition, end));
-    if (mPosition >= end) {
-        mStatus = {};
-        mPosition = 0;
-        mFraction = 0;
     }
 }
 

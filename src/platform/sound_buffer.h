@@ -83,6 +83,8 @@ private:
 
     // These run under the mixer's lock.
     void AddTo(std::span<float> sum);
+    void AddFrameForFrame(std::span<float> sum, uint64_t end);
+    void AddResampled(std::span<float> sum, uint64_t end);
     float SampleAt(int64_t frame, int channel) const;
     float Interpolate(int channel) const;
     void NoticeMarks(uint64_t from, uint64_t to);

@@ -183,6 +183,10 @@ bool CSaveData::SaveConfig() const {
     mReadText.Save(out);
     mGallery.SeenFlags().Save(out);
     mConfig.Save(out);
+    // Every load point comes here, and skipping text that was read before shouldn't wait for the
+    // disk.
+    const std::optional<Bytes> stored = ReadWholeFile(SaveFilePath(kConfigName), kMaxSaveFileSize);
+    if (stored && std::ranges::equal(*stored, out.Data())) return true;
     return WriteSaveFile(kConfigName, out.Data());
 }
 

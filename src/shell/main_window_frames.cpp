@@ -77,7 +77,8 @@ void CMainWindow::MoveAndDraw() {
         mpFlow->Move();
         mpBackBuffer->UpdateRegionData();
     }
-    mpFlow->Draw(mpBackBuffer->Image());
+    // A frozen picture is worth redrawing only while some of it is to be presented.
+    if (mRunning || mpBackBuffer->HasChanges()) mpFlow->Draw(mpBackBuffer->Image());
 }
 
 void CMainWindow::ResetLossTime() {

@@ -105,6 +105,19 @@ TEST_F(SdlDesktopTest, FullScreenScalesThePictureAndThePointer) {
     EXPECT_EQ(WindowPixel(400, 300), 0xFF8000);
 }
 
+TEST_F(SdlDesktopTest, ScatteredChangesInAnAreaAllReachTheWindow) {
+    std::vector<uint32_t> picture(kScreenWidth * kScreenHeight);
+    const auto present = [&] {
+        mDesktop->window.surface().Present({picture, {kScreenWidth, kScreenHeight}},
+                                           {&kScreenRect, 1});
+    };
+    present();
+    const Point dots[] = {{400, 0}, {10, 7}, {300, 8}, {799, 9}, {0, 599}};
+    for (const auto [x, y] : dots) picture[y * kScreenWidth + x] = 0xFF;
+    present();
+    for (const auto [x, y] : dots) EXPECT_EQ(WindowPixel(x, y), 0xFF) << x << "," << y;
+}
+
 TEST(SdlDisplayTest, WithoutADisplayNoInvisibleDriverStandsIn) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
         unsetenv(variable);

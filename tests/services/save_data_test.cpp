@@ -209,6 +209,19 @@ TEST_F(Saves, TheConfigurationFileHasItsLayoutAndOutlivesTheRun) {
     EXPECT_TRUE(Data().GetGallery().IsSceneSeen(1, 1));
 }
 
+TEST_F(Saves, AnUnchangedConfigurationIsNotWrittenAgain) {
+    ASSERT_TRUE(Data().SaveConfig());
+    const Path file = installFolder() / "SAVE/CONFIG.SAV";
+    const auto longAgo = last_write_time(file) - std::chrono::hours(1);
+    last_write_time(file, longAgo);
+
+    EXPECT_TRUE(Data().SaveConfig());
+    EXPECT_EQ(last_write_time(file), longAgo);
+    Data().Config().musicVolume = 1;
+    EXPECT_TRUE(Data().SaveConfig());
+    EXPECT_GT(last_write_time(file), longAgo);
+}
+
 TEST_F(Saves, ADamagedConfigurationIsRefusedAndKept) {
     ASSERT_TRUE(Data().SaveConfig());
     const std::string file = File("SAVE/CONFIG.SAV");

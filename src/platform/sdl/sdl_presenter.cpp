@@ -17,20 +17,27 @@ void SdlPresenter::Present(PictureView picture, std::span<const Rect> areas) {
         area.bottom = std::min(area.bottom, mPictureSize.height);
         if (area.IsEmpty()) continue;
 
-        // Screens report much that they merely redrew, and rows that look the same needn't travel.
-        Rect rows{area.left, area.bottom, area.right, area.top};
-        for (int y = area.top; y < area.bottom; ++y) {
-            const auto row =
-                picture.pixels.subspan(y * picture.size.width + area.left, area.Width());
-            uint32_t* kept = &mPicture[y * mPictureSize.width + area.left];
-            if (std::equal(row.data(), row.data() + row.size(), kept)) continue;
-            std::copy_n(row.data(), row.size(), kept);
-            rows.top = std::min(rows.top, y);
-            rows.bottom = y + 1;
-        }
-        if (!rows.IsEmpty()) changed.push_back(rows);
+        if (const Rect part = TakeChanges(picture, area); !part.IsEmpty()) changed.push_back(part);
     }
     if (!changed.empty()) Show(changed);
+}
+
+// Screens report much that they merely redrew, and what looks the same needn't travel.
+Rect SdlPresenter::TakeChanges(PictureView picture, const Rect& area) {
+    Rect changed{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint32_t* row = &picture.pixels[y * picture.size.width];
+        uint32_t* kept = &mPicture[y * mPictureSize.width];
+        if (std::equal(row + area.left, row + area.right, kept + area.left)) continue;
+
+        int left = area.left;
+        int right = area.right;
+        while (left < changed.left && row[left] == kept[left]) ++left;
+        while (right > changed.right && row[right - 1] == kept[right - 1]) --right;
+        std::copy(row + left, row + right, kept + left);
+        changed = {left, std::min(changed.top, y), right, y + 1};
+    }
+    return changed;
 }
 
 void SdlPresenter::Repaint() {

@@ -19,6 +19,8 @@ public:
     Point ToPicture(Point inWindow) const;
 
 private:
+    // Brings the copy up to date within the area, and returns the bounds of what differed.
+    Rect TakeChanges(PictureView picture, const Rect& area);
     void Show(std::span<const Rect> areas);
 
     SDL_Window& mWindow;

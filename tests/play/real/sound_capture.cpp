@@ -13,7 +13,8 @@
 namespace velmira {
 namespace {
 
-constexpr int kChunkFrames = 1024;
+// Like a real card, it wakes the player once for each period that the player writes.
+constexpr int kChunkFrames = 2048;
 constexpr std::chrono::microseconds kChunkTime{int64_t{1'000'000} * kChunkFrames / kMixRate};
 // The pipe is the card's buffer, so a large one would make everything be heard late.
 constexpr int kPipeBytes = 2 * kChunkFrames * kMixChannels * sizeof(int16_t);

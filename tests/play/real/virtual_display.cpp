@@ -39,7 +39,7 @@ const std::map<Key, KeySym> kKeySymbols = {
 // The server picks a free display, and prints its number once it takes connections.
 ChildProcess::Launch ServerIn(const TempFolder& folder) {
     const auto [width, height] = VirtualDisplay::kSize;
-    return {.command = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+    return {.command = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-wr", "-screen", "0",
                         fmt::format("{}x{}x24", width, height)},
             .folder = folder.Root(),
             .outputFile = folder / "number",

@@ -14,7 +14,7 @@
 namespace velmira {
 
 // An X server of our own, without a window manager, and the keyboard and mouse in front of it.
-// Positions are on its screen.
+// Positions are on its screen, which is white until something is drawn.
 class VirtualDisplay {
 public:
     static constexpr Size kSize{1280, 960};

@@ -9,9 +9,11 @@
 
 #include "game/confirm_screen.h"
 #include "game/message_window/mes_wnd.h"
+#include "media/se_buffer.h"
 #include "play/sample_title.h"
 #include "play/simulated/sample_rig.h"
 #include "services/input.h"
+#include "services/save_data.h"
 #include "shell/main_window.h"
 #include "support/simulated_audio.h"
 
@@ -23,13 +25,19 @@ namespace {
 
 constexpr int kUsualFrames = 4000;
 constexpr int kLongestSpell = 6000;
-// Sound effects and glyphs stay cached once they have been used.
+constexpr int kQuietTime = 11'000;
+// For glyphs, read flags and the last voice, which all have their limits.
 constexpr int64_t kHeapSlack = 2 << 20;
 
 struct Footprint {
     int64_t heapBytes;
     int64_t threads;
     int64_t openFiles;
+
+    void Print(int64_t frames) const {
+        fmt::print("after {} random frames: {} KiB of heap, {} threads, {} open files\n", frames, heapBytes / 1024, threads, openFiles);
+        std::fflush(stdout);
+    }
 };
 
 int64_t EntriesIn(const Path& folder) {
@@ -58,11 +66,16 @@ protected:
     }
 
     Footprint Measure() {
+        // The picture viewer leaves its pictures for the next story to clear away.
+        host().SaveData().State().images = {};
         // One sprite that is over the budget by itself drives out all that nobody holds.
         auto ballast = std::make_unique<CDIBSprite>();
         ballast->Create(1024, CSpriteCache::kBudgetBytes / (1024 * sizeof(uint32_t)) + 1);
         ballast->SetAutoName();
         host().Sprites().AddSprite(std::move(ballast));
+        // Sound effects end, and in time leave their cache.
+        audio().Pull(kQuietTime);
+        for (int purges = 0; purges < 2; ++purges) host().Effects().Move(kQuietTime);
         desktop().dialogs.shown = {};
         desktop().applications.openedPages = {};
         return {HeapBytes(), EntriesIn("/proc/self/task"), EntriesIn("/proc/self/fd")};
@@ -200,7 +213,7 @@ TEST_F(RandomPlay, NeverBreaksNeverTrapsAndPilesNothingUp) {
     // Fills the caches, and unlocks something in the extras.
     PlayStory({.encore = kStayForTheShow});
     const Footprint first = Measure();
-    Footprint most = first;
+    first.Print(0);
 
     for (int64_t played = 0; played < frames;) {
         const int64_t spell = std::min<int64_t>(1 + Below(kLongestSpell), frames - played);
@@ -212,17 +225,11 @@ TEST_F(RandomPlay, NeverBreaksNeverTrapsAndPilesNothingUp) {
         ASSERT_THAT(Errors(), testing::IsEmpty());
 
         const Footprint now = Measure();
+        now.Print(played);
         ASSERT_LE(now.heapBytes, first.heapBytes + kHeapSlack);
         ASSERT_LE(now.threads, first.threads);
         ASSERT_LE(now.openFiles, first.openFiles);
-        most = {std::max(most.heapBytes, now.heapBytes), std::max(most.threads, now.threads),
-                std::max(most.openFiles, now.openFiles)};
     }
-    fmt::print(
-        "{} frames in all; on the title menu, at first and at most: heap {} and {} KiB, "
-        "{} and {} threads, {} and {} open files\n",
-        Frames(), first.heapBytes / 1024, most.heapBytes / 1024, first.threads, most.threads,
-        first.openFiles, most.openFiles);
 }
 
 }  // namespace

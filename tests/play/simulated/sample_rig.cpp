@@ -17,8 +17,8 @@
 namespace velmira {
 namespace {
 
-// Several times what the whole story takes when it is sat through.
-constexpr int kMaxSteps = 30'000;
+// Several times what the whole story takes.
+constexpr int kMaxSteps = 5000;
 // Inside the rounded corners of any control.
 constexpr Point kIntoControl{12, 12};
 constexpr int kFirstAnswer = MesWndSetup::ButtonCount;
@@ -98,16 +98,14 @@ void SampleRig::GoOnUntil(const std::function<bool()>& done, Route route) {
         if (!IsRunning() || step == kMaxSteps) GiveUp("a way on");
         GoOn(route);
     }
-    Release(Key::Ctrl);
 }
 
 void SampleRig::GoOn(Route route) {
     if (IsChanging() || Shows<CDIBTitleScreen>() || Shows<CDIBMovieScreen>()) {
-        Hurry();
+        ClickOn();
     } else if (CDIBMesWnd* window = Window()) {
         GoOnInStory(*window, route);
     } else if (Shows<CDIBSelectScreen>()) {
-        Release(Key::Ctrl);
         Operate(route.fate);
     } else {
         Cancel();
@@ -119,23 +117,19 @@ void SampleRig::GoOnInStory(CDIBMesWnd& window, Route route) {
         Cancel();
     } else if (window.GetCtrl(kFirstAnswer)) {
         const bool isEncore = host().SaveData().GetSnrFName() == sample::chapter::kEncore;
-        Release(Key::Ctrl);
         RunFor(kAnswerDelay);
         // A click from before may have answered meanwhile.
         if (Window() != &window || !window.GetCtrl(kFirstAnswer)) return;
         Operate(window, kFirstAnswer + (isEncore ? route.encore : route.gift));
-    } else if (!hurried && window.IsWaitingForClick()) {
-        Click(kOffControls);
-    } else if (host().SaveData().GetSnrFName() == sample::chapter::kViewer) {
-        Press(Key::Space);
     } else {
-        Hurry();
+        ClickOn();
     }
 }
 
-void SampleRig::Hurry() {
-    if (hurried) Hold(Key::Ctrl);
-    RunFrames();
+// Skipping with Ctrl would leave out the voices.
+void SampleRig::ClickOn() {
+    desktop().input.MovePointer(kOffControls);
+    Press(Key::LeftButton);
 }
 
 void SampleRig::Cancel() {
@@ -145,7 +139,6 @@ void SampleRig::Cancel() {
 
 // Controls notice only a pointer that moves.
 void SampleRig::LeaveControls() {
-    Release(Key::Ctrl);
     MoveMouse({kOffControls.x, kOffControls.y + 1});
     MoveMouse(kOffControls);
 }

@@ -58,16 +58,14 @@ public:
     void Operate(int id);
     int MissedClicks() const { return mMissedClicks; }
 
-    // Gets on from wherever the game is: skips movies and text, answers choices and backs out of
-    // menus. Throws on a screen that it can't leave.
+    // Gets on from wherever the game is: clicks through movies and text, answers choices and backs out
+    // of menus. Throws on a screen that it can't leave.
     void GoOnUntil(const std::function<bool()>& done, Route route);
-    // While false, the player sits through everything but the wait for a click.
-    bool hurried = true;
 
 private:
     void GoOn(Route route);
     void GoOnInStory(CDIBMesWnd& window, Route route);
-    void Hurry();
+    void ClickOn();
     void Cancel();
     void LeaveControls();
     [[noreturn]] void GiveUp(std::string_view what);

@@ -55,6 +55,12 @@ void CDIBOmakeScreen::CopyImage(CDIBImage& target) {
     mMusicLabels->StretchBltBlend(target, LabelQuad());
 }
 
+// A replay that is left halfway would otherwise go on sounding.
+void CDIBOmakeScreen::OnChangeScreen1st() {
+    TRACE_CALL();
+    ClearAfterStory();
+}
+
 void CDIBOmakeScreen::MoveMenu() {
     MenuScreen::MoveMenu();
     host().BackBuffer().AddRGN(LabelQuad());

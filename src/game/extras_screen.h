@@ -25,6 +25,7 @@ public:
 
     void Draw(CDIBImage& target) override;
     void CopyImage(CDIBImage& target) override;
+    void OnChangeScreen1st() override;
 
 private:
     enum class Mode { Pictures, Scenes };

@@ -2,8 +2,11 @@
 
 #include "base/trace.h"
 #include "graphics/back_buffer.h"
+#include "media/se_buffer.h"
+#include "media/voice_buffer.h"
 #include "screens/host.h"
 #include "services/input.h"
+#include "services/save_data.h"
 
 namespace velmira {
 
@@ -75,6 +78,18 @@ void MenuScreen::Repaint() {
     ForEachCtrl([](CDIBBaseCtrl& ctrl) { ctrl.UpdateVertex(); });
     CDIBBaseScreen::CopyImage(*mpDrawImage);
     host().BackBuffer().FullRGN();
+}
+
+void MenuScreen::ClearAfterStory() {
+    GameState& state = host().SaveData().State();
+    for (SpriteHandle& image : state.images) image.Reset();
+    for (int& effect : state.effects) {
+        if (effect <= 0) continue;
+        host().Effects().Stop(effect, 0);
+        host().Effects().Free(effect);
+        effect = 0;
+    }
+    host().Voice().Stop(0);
 }
 
 void MenuScreen::EnableControl(int id, bool enable) {

@@ -42,6 +42,8 @@ protected:
     bool ShowOverParent(std::string_view baseName);
     // Redraws everything after the background has changed.
     void Repaint();
+    // Lets go of the pictures and sounds that a story has left behind.
+    void ClearAfterStory();
 
     // Controls that don't exist are passed over.
     void EnableControl(int id, bool enable);

@@ -15,8 +15,6 @@
 #include "game/snr_screen.h"
 #include "graphics/back_buffer.h"
 #include "media/bgm_buffer.h"
-#include "media/se_buffer.h"
-#include "media/voice_buffer.h"
 #include "screens/transitions/overlap.h"
 #include "services/save_data.h"
 
@@ -99,15 +97,7 @@ Transition CDIBTitleScreen::GetCallEffectParam() const {
 
 void CDIBTitleScreen::OnChangeScreen1st() {
     TRACE_CALL();
-    GameState& state = host().SaveData().State();
-    for (SpriteHandle& image : state.images) image.Reset();
-    for (int& effect : state.effects) {
-        if (effect <= 0) continue;
-        host().Effects().Stop(effect, 0);
-        host().Effects().Free(effect);
-        effect = 0;
-    }
-    host().Voice().Stop(0);
+    ClearAfterStory();
 }
 
 void CDIBTitleScreen::MoveMenu() {

@@ -35,7 +35,6 @@ public:
     void CopyImage(CDIBImage& target) override;
     int Reaction(int code, int result) override;
     Transition GetCallEffectParam() const override;
-    // Lets go of the pictures and sounds that a story has left behind.
     void OnChangeScreen1st() override;
 
     bool IsMenuShown() const { return mState == State::Menu; }

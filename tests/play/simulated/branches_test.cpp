@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 
+#include "game/confirm_screen.h"
 #include "game/extras_screen.h"
+#include "game/message_window/mes_wnd.h"
 #include "game/select_screen.h"
 #include "game/snr_screen.h"
 #include "game/title_screen.h"
@@ -51,10 +53,10 @@ protected:
         return places;
     }
 
-    void OpenInExtras(int thumbnail, Route route = {}) {
+    void OpenInExtras(int thumbnail) {
         Operate(ExtrasSetup::FirstThumbnail + thumbnail);
         AwaitScreen<CDIBSnrScreen>();
-        GoOnUntil([this] { return IsSettledOn<CDIBOmakeScreen>(); }, route);
+        GoOnUntil([this] { return IsSettledOn<CDIBOmakeScreen>(); });
     }
 
     std::set<Command> mUsed;
@@ -113,11 +115,27 @@ TEST_F(Branches, ACancelledDecisionIsPutAgain) {
     const auto isDeciding = [this] { return IsSettledOn<CDIBSelectScreen>(); };
     StartTitle();
     Operate(CDIBTitleScreen::Start);
-    GoOnUntil(isDeciding, {});
+    GoOnUntil(isDeciding);
     Press(Key::Escape);
     AwaitScreen<CDIBSnrScreen>();
-    GoOnUntil([&] { return isDeciding() || IsOnTitleMenu(); }, {});
+    GoOnUntil([&] { return isDeciding() || IsOnTitleMenu(); });
     EXPECT_TRUE(isDeciding());
+}
+
+TEST_F(Branches, AReplayThatIsLeftTakesItsSoundsWithIt) {
+    StartTitle();
+    PlayStory({});
+    Operate(CDIBTitleScreen::Extras);
+    Operate(ExtrasSetup::MusicStop);
+    Operate(ExtrasSetup::ModeSwitch);
+    Operate(ExtrasSetup::FirstThumbnail);
+    GoOnUntil([this] { return Window() && Window()->IsWaitingForClick(); });
+    Operate(*Window(), MesWndSetup::ToTitle);
+    Operate(CDIBConfScreen::Yes);
+
+    ASSERT_TRUE(IsSettledOn<CDIBOmakeScreen>());
+    RunFrames();
+    EXPECT_EQ(SoundPeak(), 0);
 }
 
 }  // namespace

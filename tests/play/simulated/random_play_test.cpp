@@ -13,7 +13,6 @@
 #include "play/sample_title.h"
 #include "play/simulated/sample_rig.h"
 #include "services/input.h"
-#include "services/save_data.h"
 #include "shell/main_window.h"
 #include "support/simulated_audio.h"
 
@@ -27,7 +26,7 @@ constexpr int kUsualFrames = 4000;
 constexpr int kLongestSpell = 6000;
 constexpr int kQuietTime = 11'000;
 // For glyphs, read flags and the last voice, which all have their limits.
-constexpr int64_t kHeapSlack = 2 << 20;
+constexpr int64_t kHeapSlack = 1 << 20;
 
 struct Footprint {
     int64_t heapBytes;
@@ -35,7 +34,8 @@ struct Footprint {
     int64_t openFiles;
 
     void Print(int64_t frames) const {
-        fmt::print("after {} random frames: {} KiB of heap, {} threads, {} open files\n", frames, heapBytes / 1024, threads, openFiles);
+        fmt::print("after {} random frames: {} KiB of heap, {} threads, {} open files\n", frames,
+                   heapBytes / 1024, threads, openFiles);
         std::fflush(stdout);
     }
 };
@@ -66,8 +66,6 @@ protected:
     }
 
     Footprint Measure() {
-        // The picture viewer leaves its pictures for the next story to clear away.
-        host().SaveData().State().images = {};
         // One sprite that is over the budget by itself drives out all that nobody holds.
         auto ballast = std::make_unique<CDIBSprite>();
         ballast->Create(1024, CSpriteCache::kBudgetBytes / (1024 * sizeof(uint32_t)) + 1);
@@ -90,7 +88,6 @@ private:
             {20, &RandomPlay::Watch},         {6, &RandomPlay::Skip},
             {2, &RandomPlay::SwitchAway},     {2, &RandomPlay::SwitchDisplayMode},
             {1, &RandomPlay::AlmostClose},    {1, &RandomPlay::Stall},
-            {1, &RandomPlay::LoseSound},
         };
         int total = 0;
         for (const auto& [weight, action] : kWeightedActions) total += weight;
@@ -180,6 +177,7 @@ private:
 
     void SwitchAway() {
         LoseFocus();
+        if (Below(4) == 0) audio().LoseBuffers();
         for (int actions = Below(3); actions > 0; --actions) Act();
         GainFocus();
     }
@@ -196,7 +194,6 @@ private:
     }
 
     void Stall() { clock().Advance(Below(5000)); }
-    void LoseSound() { audio().LoseBuffers(); }
 
     std::mt19937 mDice;
 };
@@ -220,8 +217,7 @@ TEST_F(RandomPlay, NeverBreaksNeverTrapsAndPilesNothingUp) {
         SCOPED_TRACE(fmt::format("in random frames {} to {}", played, played + spell));
         ActAtRandom(spell);
         played += spell;
-        ASSERT_NO_THROW(
-            GoOnUntil([this] { return IsOnTitleMenu(); }, {Below(2), Below(2), Below(2)}));
+        ASSERT_NO_THROW(ReturnToTitle({Below(2), Below(2), Below(2)}));
         ASSERT_THAT(Errors(), testing::IsEmpty());
 
         const Footprint now = Measure();

@@ -12,6 +12,7 @@
 #include "sample/names.h"
 #include "screens/host.h"
 #include "screens/root_flow.h"
+#include "services/input.h"
 #include "services/save_data.h"
 
 namespace velmira {
@@ -33,12 +34,16 @@ SampleRig::SampleRig() {
 
 void SampleRig::StartTitle() {
     Start(GetStartGameScreen);
-    GoOnUntil([this] { return IsOnTitleMenu(); }, {});
+    ReturnToTitle();
 }
 
 void SampleRig::PlayStory(Route route) {
     Operate(CDIBTitleScreen::Start);
     AwaitScreen<CDIBSnrScreen>();
+    ReturnToTitle(route);
+}
+
+void SampleRig::ReturnToTitle(Route route) {
     GoOnUntil([this] { return IsOnTitleMenu(); }, route);
 }
 
@@ -85,7 +90,12 @@ void SampleRig::Operate(CBaseGame& owner, int id) {
     }
     // A control reports its decision a frame late, and the message window takes one more to act.
     RunFrames(2);
-    Settle();
+    if (IsChanging()) {
+        Hold(Key::Ctrl);
+        Settle();
+        Release(Key::Ctrl);
+    }
+    if (!IsRunning()) GiveUp("the outcome of a click");
 }
 
 void SampleRig::Operate(int id) {
@@ -128,7 +138,7 @@ void SampleRig::GoOnInStory(CDIBMesWnd& window, Route route) {
 
 // Skipping with Ctrl would leave out the voices.
 void SampleRig::ClickOn() {
-    desktop().input.MovePointer(kOffControls);
+    if (host().Input().mouse() != kOffControls) MoveMouse(kOffControls);
     Press(Key::LeftButton);
 }
 

@@ -12,6 +12,14 @@ namespace velmira {
 class CBaseGame;
 class CDIBMesWnd;
 
+// The first or the second of each of the story's three choices.
+struct Route {
+    int gift = 0;
+    int fate = 0;
+    int encore = 0;
+};
+inline constexpr int kStayForTheShow = 1;
+
 // The sample title on the simulated platform, and a player who knows the way around it.
 class SampleRig : public GameRig {
 public:
@@ -23,19 +31,12 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // The first or the second of each of the story's three choices.
-    struct Route {
-        int gift = 0;
-        int fate = 0;
-        int encore = 0;
-    };
-    static constexpr int kStayForTheShow = 1;
-
     SampleRig();
 
     // These end on the title's menu.
     void StartTitle();
     void PlayStory(Route route);
+    void ReturnToTitle(Route route = {});
 
     // Throws when the frames run out.
     void Await(std::string_view what, const std::function<bool()>& done);
@@ -58,9 +59,9 @@ public:
     void Operate(int id);
     int MissedClicks() const { return mMissedClicks; }
 
-    // Gets on from wherever the game is: clicks through movies and text, answers choices and backs out
-    // of menus. Throws on a screen that it can't leave.
-    void GoOnUntil(const std::function<bool()>& done, Route route);
+    // Gets on from wherever the game is: clicks through movies and text, answers choices and backs
+    // out of menus. Throws on a screen that it can't leave.
+    void GoOnUntil(const std::function<bool()>& done, Route route = {});
 
 private:
     void GoOn(Route route);

@@ -18,6 +18,9 @@ using namespace sprite_format;
 static_assert(std::endian::native == std::endian::little,
               "raw and PNG data are decoded straight into the pixels' bytes");
 
+// Deflate packs at most 1032 bytes into one, and a byte holds at most eight pixels.
+constexpr uint64_t kMaxPngPixelsPerByte = 1032 * 8;
+
 // ORs values into one pixel after another, and drops those beyond the picture.
 class PixelCursor {
 public:
@@ -176,6 +179,9 @@ void DecodePNG(CDIBImage& image, ByteReader& in) {
     if (png.Width() == image.Width() && png.Height() == image.Height()) {
         return Require(png.ReadRows(image), kComplaint);
     }
+    // Before any memory is spent on a size that the data can't back.
+    const uint64_t pixels = static_cast<uint64_t>(png.Width()) * png.Height();
+    Require(pixels <= in.Remaining() * kMaxPngPixelsPerByte, kComplaint);
     CDIBImage whole;
     Require(whole.Create(png.Width(), png.Height()) && png.ReadRows(whole), kComplaint);
     whole.Copy(image);

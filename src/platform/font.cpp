@@ -204,13 +204,11 @@ void Font::Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, con
         if (IsBlank(code) || Intersect(typeface.Reach(pen, pen), clip).IsEmpty()) continue;
 
         const GlyphBitmap& glyph = typeface.GetGlyph(code, edges);
-        auto next = glyph.ink.begin();
-        ForEachPixel(glyph.box, [&](Point offset) {
-            const int ink = *next++;
-            const Point pixel{pen.x + offset.x, pen.y + offset.y};
-            if (ink != 0 && clip.Contains(pixel) && !typeface.IsOnRule(pixel, start, width)) {
-                sink(pixel, ink);
-            }
+        const Rect box{pen.x + glyph.box.left, pen.y + glyph.box.top, pen.x + glyph.box.right,
+                       pen.y + glyph.box.bottom};
+        ForEachPixel(Intersect(box, clip), [&](Point pixel) {
+            const int ink = glyph.ink[(pixel.y - box.top) * box.Width() + pixel.x - box.left];
+            if (ink != 0 && !typeface.IsOnRule(pixel, start, width)) sink(pixel, ink);
         });
     }
 

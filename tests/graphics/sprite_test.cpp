@@ -1,4 +1,5 @@
 #include <png.h>
+#include <sys/resource.h>
 
 #include "authoring/sprite_writer.h"
 #include "graphics/sprite_cache.h"
@@ -103,6 +104,25 @@ TEST(SpriteFiles, DecodeToThesePixels) {
     for (const auto& each : cases) {
         EXPECT_EQ(Decoded(SpriteFile(2, 1, each.coding, each.data)), each.pixels) << each.name;
     }
+}
+
+TEST(SpriteFiles, APngGetsNoMemoryForASizeThatItsDataCannotHold) {
+    using namespace std::string_view_literals;
+    // Grey, 8000 by 8000 pixels, and then an empty data chunk.
+    const ByteView png = AsBytes(
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x1F\x40\0\0\x1F\x40\x08\0\0\0\0"
+        "\x23\x9A\xF2\x28\0\0\0\0IDAT"sv);
+    const auto peakKiB = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKiB();
+    EXPECT_TRUE(Decoded(SpriteFile(2, 1, 2, {png.begin(), png.end()})).empty());
+    EXPECT_LT(peakKiB() - before, 50 * 1024);
+
+    EXPECT_EQ(Decoded(SpriteFile(1, 1, 2, Png(500'000, PNG_COLOR_TYPE_GRAY, 1, Bytes(62'500)))),
+              std::vector<Pixel>{0});
 }
 
 TEST(SpriteFiles, HeaderAndTableDecideWhatIsAccepted) {

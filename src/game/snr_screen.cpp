@@ -7,6 +7,7 @@
 #include "game/navigation.h"
 #include "game/select_screen.h"
 #include "game/title_screen.h"
+#include "graphics/back_buffer.h"
 #include "media/bgm_buffer.h"
 #include "scenario/snr_vvram.h"
 #include "services/debug_library.h"
@@ -142,8 +143,17 @@ void CDIBSnrScreen::ChooseCursor() {
 
 void CDIBSnrScreen::Draw(CDIBImage& target) {
     TRACE_CALL();
-    CDIBSnrBaseScreen::Draw(target);
+    if (!mpMesWnd->IsDrawn() || mpVVram->HasEffect()) {
+        CDIBSnrBaseScreen::Draw(target);
+        mpMesWnd->Draw(target);
+        return;
+    }
+    // The window is blended, so it needs the bare page under it wherever it is drawn.
+    const Rect changed = host().BackBuffer().ChangedBounds();
+    target.ClipToRows(changed.top, changed.bottom);
+    mpVVram->GetFrontImage().CopyRects(target, {&kScreenRect, 1});
     mpMesWnd->Draw(target);
+    target.Unclip();
 }
 
 void CDIBSnrScreen::CopyImage(CDIBImage& target) {

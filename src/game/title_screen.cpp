@@ -269,11 +269,19 @@ void CDIBTitleScreen::UpdateNameVB() {
     } else {
         mLogoQuad = mParts->SetVertex(kLogoElement, setup.logoPos.x, setup.logoPos.y, kNoTint);
     }
-    if (mLogo.visible) host().BackBuffer().AddRGN(mLogoQuad);
+    if (mLogo.visible && mState != State::Menu) host().BackBuffer().AddRGN(mLogoQuad);
 }
 
 void CDIBTitleScreen::DrawLogo(CDIBImage& target) const {
     if (mLogo.visible) mParts->StretchBltBlend(target, mLogoQuad);
+}
+
+// Whatever changed may have wiped part of the logo, which is blended and so must start afresh.
+void CDIBTitleScreen::RedrawLogo(CDIBImage& target) const {
+    if (host().BackBuffer().ChangedBounds().IsEmpty()) return;
+    const Rect area = mLogoQuad.Bounds();
+    mpDrawImage->CopyRects(target, {&area, 1});
+    DrawLogo(target);
 }
 
 void CDIBTitleScreen::Draw(CDIBImage& target) {
@@ -283,7 +291,7 @@ void CDIBTitleScreen::Draw(CDIBImage& target) {
         mpOverlap->Draw(target);
     } else if (mShown == MenuBackground) {
         MenuScreen::Draw(target);
-        DrawLogo(target);
+        RedrawLogo(target);
     } else {
         mpBackImage->Copy(target);
     }

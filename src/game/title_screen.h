@@ -62,6 +62,7 @@ private:
     void UpdateBaseImage();
     void UpdateNameVB();
     void DrawLogo(CDIBImage& target) const;
+    void RedrawLogo(CDIBImage& target) const;
 
     std::array<SpriteHandle, 3> mPictures;
     SpriteHandle mParts;

@@ -57,6 +57,12 @@ void CDIBBackBuffer::Draw(Surface& surface) {
     if (!changed.empty()) surface.Present(mImage.View(), changed);
 }
 
+Rect CDIBBackBuffer::ChangedBounds() const {
+    Rect bounds;
+    for (const Rect& rect : ChangedRects()) bounds = Enclosing(bounds, rect);
+    return bounds;
+}
+
 std::vector<Rect> CDIBBackBuffer::ChangedRects() const {
     Region both;
     for (const Region& region : mRegions) both.Add(region);

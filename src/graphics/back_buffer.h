@@ -32,7 +32,8 @@ public:
     // that list, or null before the first time.
     const std::vector<Rect>& UpdateRegionData();
     const std::vector<Rect>* GetRegionData() const { return mRegionData ? &*mRegionData : nullptr; }
-    bool HasChanges() const { return !mRegions[0].IsEmpty() || !mRegions[1].IsEmpty(); }
+    // Encloses what changed in this frame or the last; empty when nothing did.
+    Rect ChangedBounds() const;
     // Presents what changed in this frame or the last, if anything did.
     void Draw(Surface& surface);
 

@@ -47,7 +47,9 @@ void DrawBlock(const CDIBImage& source, CDIBImage& target, const Block& block,
     const Extent columns = block.columns.ClippedTo(target.Width(), source.Width());
     const Extent rows = block.rows.ClippedTo(target.Height(), source.Height());
     if (columns.length == 0) return;
-    for (int y = 0; y < rows.length; ++y) {
+    const Rect clip = target.ClipArea();
+    const int end = std::min(rows.length, clip.bottom - rows.target);
+    for (int y = std::max(clip.top - rows.target, 0); y < end; ++y) {
         rule({&target.At(columns.target, rows.target + y), static_cast<size_t>(columns.length)},
              source.Row(rows.source + y).data() + columns.source, colour);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -57,6 +58,12 @@ public:
     // Lists the region's rectangles; GetRegionData is that list, or null before the first time.
     const std::vector<Rect>& UpdateRegionData();
     const std::vector<Rect>* GetRegionData() const { return mRegionData ? &*mRegionData : nullptr; }
+
+    // Blocks and textured quads that are drawn into this image keep to these rows, and give them
+    // the pixels that they would have had anyway. The bottom is exclusive.
+    void ClipToRows(int top, int bottom) { mClip = {0, top, INT_MAX, bottom}; }
+    void Unclip() { mClip.reset(); }
+    Rect ClipArea() const { return mClip ? Intersect(*mClip, Bounds()) : Bounds(); }
 
     void FillFull(Pixel colour);
     void FillBox(Pixel colour, int x, int y, int width, int height);
@@ -125,6 +132,7 @@ private:
     std::vector<Pixel> mPixels;
     int mWidth = 0;
     int mHeight = 0;
+    std::optional<Rect> mClip;
     std::optional<Region> mRegion;
     std::optional<std::vector<Rect>> mRegionData;
     std::optional<Font> mFont;

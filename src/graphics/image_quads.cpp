@@ -12,7 +12,7 @@ constexpr SpanRules kShortOfLastTexel{.reachLastTexel = false};
 template <typename Draw>
 void DrawQuad(const CDIBImage& source, CDIBImage& target, const Quad& quad, SpanRules rules,
               bool bilinear, Draw draw) {
-    const ScanEdges edges(quad, target.Bounds());
+    const ScanEdges edges(quad, target.ClipArea());
     WalkSpans(source, target, edges, edges.Bottom(), rules, bilinear, draw);
 }
 

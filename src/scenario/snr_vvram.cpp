@@ -128,6 +128,10 @@ void CDIBSnrVVram::Blt(CDIBImage& target) {
     if (!DrawEffect(target)) GetFrontImage().Copy(target);
 }
 
+bool CDIBSnrVVram::HasEffect() const {
+    return mpOverlap->IsActive() || mScene.screenAction != kNoAction;
+}
+
 // Lets the transition or the screen action draw the whole screen. False when there is neither.
 bool CDIBSnrVVram::DrawEffect(CDIBImage& target) {
     if (mpOverlap->IsActive()) {

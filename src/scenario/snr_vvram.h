@@ -34,6 +34,8 @@ public:
     void Draw(CDIBImage& target);
     // The whole picture.
     void Blt(CDIBImage& target);
+    // Whether a transition or an action draws the screen, in place of the front page.
+    bool HasEffect() const;
 
     void Save(ByteWriter& out) const;
     // Throws FormatError for a damaged block and then leaves the pages as they were.

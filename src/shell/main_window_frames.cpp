@@ -78,7 +78,7 @@ void CMainWindow::MoveAndDraw() {
         mpBackBuffer->UpdateRegionData();
     }
     // A frozen picture is worth redrawing only while some of it is to be presented.
-    if (mRunning || mpBackBuffer->HasChanges()) mpFlow->Draw(mpBackBuffer->Image());
+    if (mRunning || !mpBackBuffer->ChangedBounds().IsEmpty()) mpFlow->Draw(mpBackBuffer->Image());
 }
 
 void CMainWindow::ResetLossTime() {

@@ -104,7 +104,7 @@ void CDIBMesWnd::Move() {
         }
         mWaitCursor.MoveWaitAnime(host().FrameStep());
     }
-    if (IsDrawn()) DirtyWindow();
+    DirtyWindow();
 }
 
 // Each press backs out of one thing; with nothing to back out of, it puts the window aside.
@@ -179,13 +179,29 @@ void CDIBMesWnd::Blt(CDIBImage& target) {
     ForEachCtrl([&](CDIBBaseCtrl& control) { control.Draw(target, true); });
 }
 
-// The window is blended over the picture, so what lies under it must be redrawn in every frame.
+// While the reader takes their time, all that needs redrawing is the cursor.
 void CDIBMesWnd::DirtyWindow() {
     CDIBBackBuffer& backBuffer = host().BackBuffer();
-    backBuffer.AddRGN(UpdateWndImageVB());
-    if (const auto plate = UpdataNameVB()) backBuffer.AddRGN(*plate);
-    if (const auto cursor = WaitCursorQuad()) backBuffer.AddRGN(*cursor);
-    ForEachCtrl([](CDIBBaseCtrl& control) { control.UpdateRGN(nullptr); });
+    if (IsDrawn()) {
+        if (const auto cursor = WaitCursorQuad()) backBuffer.AddRGN(*cursor);
+        ForEachCtrl([](CDIBBaseCtrl& control) {
+            if (control.IsChanged()) control.UpdateRGN(nullptr);
+        });
+    }
+    const Look before = std::exchange(mLastLook, CurrentLook());
+    if (before == mLastLook) return;
+    for (const Quad& quad : before.quads) backBuffer.AddRGN(quad);
+    for (const Quad& quad : mLastLook.quads) backBuffer.AddRGN(quad);
+}
+
+CDIBMesWnd::Look CDIBMesWnd::CurrentLook() const {
+    if (!IsDrawn()) return {};
+    Look look{{UpdateWndImageVB()}, mCanvas.Version()};
+    if (const auto plate = UpdataNameVB()) look.quads.push_back(*plate);
+    ForEachCtrl([&](CDIBBaseCtrl& control) {
+        for (const Quad* quad : control.GetQuads()) look.quads.push_back(*quad);
+    });
+    return look;
 }
 
 Quad CDIBMesWnd::UpdateWndImageVB() const {

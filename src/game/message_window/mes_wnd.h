@@ -74,6 +74,7 @@ public:
     // The characters on show, and who says them.
     const std::string& ShownText() const { return mCanvas.Text(); }
     const Speaker& ShownSpeaker() const;
+    bool IsDrawn() const { return mShown && mSlide; }
 
 private:
     enum Mode { TextMode = 0, ChoiceMode = 1 };
@@ -82,16 +83,24 @@ private:
     // When the cell after the one just handled gets its turn.
     enum class NextCell { ThisFrame, NextFrame };
 
+    // What a frame shows of the window, apart from the wait cursor.
+    struct Look {
+        std::vector<Quad> quads;
+        unsigned canvasVersion = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+
     bool MakeButtons();
     void ResetLayout();
     bool IsAtRest() const { return mShown && IsOpen() && !IsMoveOpenClose(); }
-    bool IsDrawn() const { return mShown && mSlide; }
     bool IsCtrlHeld() const;
     bool IsClickedOffControls() const;
     void OnCancelKey();
     bool RunDecidedButton();
     void MoveControls();
     void DirtyWindow();
+    Look CurrentLook() const;
     Quad UpdateWndImageVB() const;
     std::optional<Quad> UpdataNameVB() const;
     std::optional<Quad> WaitCursorQuad() const;
@@ -144,6 +153,7 @@ private:
     // Nothing until the window first moves, and until then it isn't drawn.
     std::optional<Slide> mSlide;
     bool mShown = true;
+    Look mLastLook;
 
     std::vector<OutItem> mOutList;
     Speaker mNextSpeaker;

@@ -24,12 +24,6 @@ FontStyle FontOf(const GlyphStyle& style) {
             .weight = style.bold ? kBoldWeight : kNormalWeight};
 }
 
-Rect Enclosing(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) return b;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 bool TextCanvas::Initialize(CSpriteCache& sprites, std::string_view partsName) {
@@ -128,6 +122,7 @@ void TextCanvas::UpdateWndImage(int scroll) {
     TRACE_CALL();
     mParts->Copy(mPicture, mParts->SetVertex(kFrameElement, 0, 0, kNoTint));
     BlendPage(scroll);
+    ++mVersion;
 }
 
 void TextCanvas::UpdateWndImageText() {
@@ -135,6 +130,7 @@ void TextCanvas::UpdateWndImageText() {
     const Rect& box = Current().inked;
     CopyFrame(mPicture, {mTextArea.left + box.left, mTextArea.top + box.top}, box);
     BlendPage(0);
+    ++mVersion;
 }
 
 Size TextCanvas::FrameSize() const {

@@ -38,6 +38,8 @@ public:
     // The characters of the current page.
     const std::string& Text() const { return mPages[static_cast<size_t>(mCurrent)].text; }
     const CDIBImage& Picture() const { return mPicture; }
+    // Changes whenever the picture does.
+    unsigned Version() const { return mVersion; }
     Size FrameSize() const;
     const CDIBSprite& Parts() const { return *mParts; }
 
@@ -60,6 +62,7 @@ private:
     SpriteHandle mParts;
     SpriteHandle mPictureGlyphs;  // Optional.
     CDIBImage mPicture;
+    unsigned mVersion = 0;
     std::array<PageImage, 2> mPages;
     Page mCurrent = Page::Story;
 };

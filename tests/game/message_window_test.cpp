@@ -97,8 +97,8 @@ TEST_F(MessageWindow, DrawsTextPlateAndWaitCursorInTheirPlaces) {
              .Add(MESFTSHADOW, 1)
              .Say("■"));
     const Rect square = InkBounds();
-    EXPECT_TRUE(Rect(23, 477, 28, 482).Contains({square.left, square.top}));
-    EXPECT_TRUE(Rect(43, 497, 48, 502).Contains({square.right, square.bottom}));
+    EXPECT_TRUE((Rect{23, 477, 28, 482}).Contains({square.left, square.top}));
+    EXPECT_TRUE((Rect{43, 497, 48, 502}).Contains({square.right, square.bottom}));
     EXPECT_TRUE(ShowsColour(kOnFrame, kFrameColour));
     EXPECT_TRUE(ShowsColour(kOnPlate, kPlateColours[1]));
 
@@ -110,7 +110,7 @@ TEST_F(MessageWindow, DrawsTextPlateAndWaitCursorInTheirPlaces) {
 
     ReadOn();
     EXPECT_TRUE(InkBounds().IsEmpty());
-    EXPECT_EQ(InkBounds(0x00FF00), Rect(15 + 40, 469 + 43, 15 + 70, 469 + 73));
+    EXPECT_EQ(InkBounds(0x00FF00), (Rect{15 + 40, 469 + 43, 15 + 70, 469 + 73}));
     EXPECT_TRUE(ShowsColour(kOnPlate, 0));
 
     ReadOn();
@@ -148,7 +148,7 @@ TEST_F(MessageWindow, AbsurdCharacterSizesAreSurvived) {
 TEST_F(MessageWindow, SlidesOpenAndShutAndAlwaysOpensEmpty) {
     Begin(Opened().OpenWindow().Say("text", 0).CloseWindow().CloseWindow().Set(1, 1).OpenWindow());
     RunFrames(10);
-    EXPECT_EQ(Window().GetCtrl(Button::Skip)->GetPos(), Point(701, 493 + 80));
+    EXPECT_EQ(Window().GetCtrl(Button::Skip)->GetPos(), (Point{701, 493 + 80}));
     EXPECT_TRUE(ShowsColour({18, 469 + 79}, 0));
     EXPECT_TRUE(ShowsColour({18, 469 + 80}, 0x060913)) << "a fifth of the frame's colour";
     EXPECT_EQ(10 + FramesUntil([&] { return Window().IsBusy(); }), 20);
@@ -321,7 +321,7 @@ TEST_F(MessageWindow, AChoiceFansOutAndStoresTheItemsNumber) {
     Begin(Offer(Opened()).Say("after"));
     AwaitMessage();
     RunFrames(4);
-    EXPECT_EQ(Window().GetCtrl(Button::ButtonCount + 2)->GetPos(), Point(130, 160));
+    EXPECT_EQ(Window().GetCtrl(Button::ButtonCount + 2)->GetPos(), (Point{130, 160}));
     Choose(0);
     RunFor(500);
     Choose(1);
@@ -428,7 +428,7 @@ TEST_F(MessageWindow, TheSetupFileChangesTheLayoutUntilItIsGone) {
     EXPECT_TRUE(ShowsColour(kOnPlate, 0));
     EXPECT_THAT(Errors(), IsEmpty());
     EXPECT_EQ(CDIBMesWnd::Setup().openTime, 500);
-    EXPECT_EQ(Window().Settings().area, Rect(8, 8, 645, 116));
+    EXPECT_EQ(Window().Settings().area, (Rect{8, 8, 645, 116}));
     EXPECT_EQ(Window().Settings().style.size, 24);
 
     PutScript("MESWND", Script());

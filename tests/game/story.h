@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <ranges>
-
 #include "authoring/hit_map_writer.h"
 #include "authoring/ogg_writer.h"
 #include "authoring/script.h"
@@ -81,9 +79,10 @@ protected:
 
     void PutHitMap(const std::string& name, std::span<const ControlSetup> controls) {
         authoring::HitMapWriter map(255);
-        for (const ControlSetup& control : controls | std::views::reverse) {
-            const auto [x, y] = control.pos;
-            map.Fill({x, y, x + kButtonSize, y + kButtonSize}, static_cast<uint8_t>(control.hitNo));
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+            const auto [x, y] = control->pos;
+            map.Fill({x, y, x + kButtonSize, y + kButtonSize},
+                     static_cast<uint8_t>(control->hitNo));
         }
         Put("DATA/" + name, map.Write());
     }

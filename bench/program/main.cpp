@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,6 +58,22 @@ Seconds ProcessorTime(pid_t process) {
         throw std::runtime_error("cannot read the program's processor time");
     }
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// In percent of one core, while `wait` runs.
+double ProcessorUse(pid_t process, const std::function<void()>& wait) {
+    const Seconds start = Now();
+    const Seconds used = ProcessorTime(process);
+    wait();
+    return 100 * (ProcessorTime(process) - used) / (Now() - start);
+}
+
+// Waking up is most of what an idle program does, and what that costs depends on the machine and
+// its load.
+double UseOfAnEmptyFrameLoop(Seconds spell) {
+    return ProcessorUse(getpid(), [end = Now() + spell] {
+        while (Now() < end) std::this_thread::sleep_for(30ms);
+    });
 }
 
 double PeakMebibytes(pid_t process) {
@@ -187,10 +205,8 @@ private:
     }
 
     void AddUse(std::string_view name, std::optional<Bar> bar) {
-        const Seconds start = Now();
-        const Seconds used = ProcessorTime(Process().Id());
-        std::this_thread::sleep_for(mSpell);
-        mTable.Add(name, 100 * (ProcessorTime(Process().Id()) - used) / (Now() - start), "%", bar);
+        const auto wait = [&] { std::this_thread::sleep_for(mSpell); };
+        mTable.Add(name, ProcessorUse(Process().Id(), wait), "%", bar);
     }
 
     void AddMovieUse(std::string_view name) {
@@ -218,7 +234,11 @@ private:
 
 int Run(bool quick) {
     Table table(!quick);
-    Sitting sitting(table, quick ? kQuickSpell : kSpell);
+    const Seconds spell = quick ? kQuickSpell : kSpell;
+    table.Add("for comparison, an empty frame loop", UseOfAnEmptyFrameLoop(spell), "%",
+              std::nullopt);
+
+    Sitting sitting(table, spell);
     sitting.Launch();
     sitting.WatchTheOpening();
     sitting.WaitOnTheTitleMenu();

@@ -4,6 +4,7 @@
 #include "fuzz/target.h"
 #include "game/message_window/mes_wnd_setup.h"
 #include "game/title_screen.h"
+#include "scenario/glyph_cell.h"
 
 namespace velmira::fuzz {
 namespace {
@@ -62,7 +63,8 @@ const Screen kScreens[] = {
 Bytes WriteStory() {
     Script script;
     script.LoadPoint(0).Add(Command::SUBTITLE, "第一章").OpenWindow();
-    script.Add(Command::MESRUN, -1, 10);
+    script.Add(Command::MESRUN, -1, Mark::BacklogOn, "One page", OutCode::PageBreak, "The next");
+    script.CloseWindow().OpenWindow();
     for (int i = 0; i < 3; ++i) script.Say("「こんにちは、世界。」 Hello, world.", i, "TEST");
     return Rest(script).Compile();
 }

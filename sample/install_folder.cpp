@@ -9,31 +9,16 @@
 #include "authoring/archive_writer.h"
 #include "authoring/ogg_writer.h"
 #include "authoring/sprite_writer.h"
-#include "platform/files.h"
 
 namespace velmira::sample {
 namespace {
 
 using authoring::ArchiveKind;
 
-struct SourceFormat {
-    const char* name;
-    const char* extension;
-    std::optional<ArchiveKind> archive;  // A loose folder without one.
-};
-
-constexpr std::array<SourceFormat, 6> kSourceFormats{{
-    {"DATA", ".DAT", std::nullopt},
-    {"ZGD", ".ZGD", ArchiveKind::Fjsys},
-    {"ZSD", ".ZSD", ArchiveKind::ZgcFile},
-    {"SE", ".OGG", ArchiveKind::Sm2mpx},
-    {"BGM", ".OGG", ArchiveKind::Sm2mpx},
-    {"VOICE", ".OGG", ArchiveKind::ZgcFile},
-}};
-
-const SourceFormat& FormatOf(Source source) {
-    return kSourceFormats.at(static_cast<size_t>(source));
-}
+// Indexed by DataSource. A source without an archive kind is a folder of loose files.
+constexpr std::array<std::optional<ArchiveKind>, kDataSources.size()> kArchiveKinds{
+    std::nullopt,        ArchiveKind::Fjsys,  ArchiveKind::ZgcFile,
+    ArchiveKind::Sm2mpx, ArchiveKind::Sm2mpx, ArchiveKind::ZgcFile};
 
 void Store(const Path& path, ByteView bytes) {
     if (!ReplaceFile(path, bytes)) throw std::runtime_error("cannot write " + path.string());
@@ -51,9 +36,11 @@ void InstallFolder::Start(std::function<void()> job) {
     mJobs.push_back(std::async(std::launch::async, std::move(job)));
 }
 
-void InstallFolder::Add(Source source, const std::string& name, Bytes contents) {
-    const std::string fullName =
-        name.find('.') == std::string::npos ? name + FormatOf(source).extension : name;
+void InstallFolder::Add(DataSource source, const std::string& name, Bytes contents) {
+    std::string fullName = name;
+    if (name.find('.') == std::string::npos) {
+        fullName += kDataSources[static_cast<size_t>(source)].defaultExtension;
+    }
     const std::lock_guard lock(mMutex);
     if (!mFiles[source].emplace(fullName, std::move(contents)).second) {
         throw std::invalid_argument(fullName + " is made twice");
@@ -61,7 +48,7 @@ void InstallFolder::Add(Source source, const std::string& name, Bytes contents) 
 }
 
 void InstallFolder::AddSprite(const std::string& name, const Canvas& picture, SpriteCoding coding) {
-    Add(Source::Sprites, name, Encode(picture, coding, {}));
+    Add(DataSource::Sprites, name, Encode(picture, coding, {}));
 }
 
 void InstallFolder::AddSheet(const std::string& name, const std::vector<Canvas>& pictures) {
@@ -83,27 +70,28 @@ void InstallFolder::AddSheet(const std::string& name, const std::vector<Canvas>&
     for (size_t i = 0; i < pictures.size(); ++i) {
         sheet.Draw(pictures[i], {1.0 * elements[i].x, 1.0 * elements[i].y});
     }
-    Add(Source::Sprites, name, Encode(sheet, SpriteCoding::Sgd, elements));
+    Add(DataSource::Sprites, name, Encode(sheet, SpriteCoding::Sgd, elements));
 }
 
 void InstallFolder::AddScript(const std::string& name, const authoring::Script& script) {
-    Add(Source::Scenarios, name, script.Compile());
+    Add(DataSource::Scenarios, name, script.Compile());
 }
 
-void InstallFolder::AddSound(Source source, const std::string& name, const authoring::Pcm& sound) {
+void InstallFolder::AddSound(DataSource source, const std::string& name,
+                             const authoring::Pcm& sound) {
     Add(source, name, authoring::WriteOgg(sound));
 }
 
-void InstallFolder::Write(const std::filesystem::path& folder) {
+void InstallFolder::Write(const Path& folder) {
     WaitForJobs();
     std::filesystem::create_directories(folder);
     for (auto& [source, files] : mFiles) {
-        const SourceFormat& format = FormatOf(source);
-        const Path path = folder / format.name;
-        if (format.archive) {
+        const auto index = static_cast<size_t>(source);
+        const Path path = folder / kDataSources[index].name;
+        if (const std::optional<ArchiveKind> kind = kArchiveKinds[index]) {
             std::vector<authoring::Member> members;
             for (auto& [name, contents] : files) members.push_back({name, std::move(contents)});
-            Store(path, authoring::WriteArchive(*format.archive, members));
+            Store(path, authoring::WriteArchive(*kind, members));
         } else {
             std::filesystem::create_directories(path);
             for (const auto& [name, contents] : files) Store(path / name, contents);

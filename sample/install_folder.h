@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -12,11 +11,11 @@
 #include "authoring/script.h"
 #include "base/bytes.h"
 #include "graphics/sprite_format.h"
+#include "platform/files.h"
+#include "resources/file_join.h"
 #include "sample/art/canvas.h"
 
 namespace velmira::sample {
-
-enum class Source { Data, Sprites, Scenarios, Effects, Music, Voices };
 
 // Collects the title's files from any number of threads and writes the six data sources.
 class InstallFolder {
@@ -25,23 +24,22 @@ public:
     void Start(std::function<void()> job);
 
     // A name without an extension is given its source's. Throws if the name is taken.
-    void Add(Source source, const std::string& name, Bytes contents);
+    void Add(DataSource source, const std::string& name, Bytes contents);
     void AddSprite(const std::string& name, const Canvas& picture,
                    SpriteCoding coding = SpriteCoding::Png);
     // A sprite with one element for each picture. The first lies at the sprite's origin.
     void AddSheet(const std::string& name, const std::vector<Canvas>& pictures);
     void AddScript(const std::string& name, const authoring::Script& script);
-    void AddSound(Source source, const std::string& name, const authoring::Pcm& sound);
+    void AddSound(DataSource source, const std::string& name, const authoring::Pcm& sound);
 
     // Waits for the jobs and passes on what they threw. Only the data sources are replaced.
-    void Write(const std::filesystem::path& folder);
+    void Write(const Path& folder);
 
 private:
     void WaitForJobs();
 
     std::mutex mMutex;
-    std::map<Source, std::map<std::string, Bytes>> mFiles;
-
+    std::map<DataSource, std::map<std::string, Bytes>> mFiles;
     std::vector<std::future<void>> mJobs;
 };
 

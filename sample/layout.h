@@ -36,9 +36,16 @@ inline constexpr Rect kYes = Area(258, 316, 130, 40);
 inline constexpr Rect kNo = Area(412, 316, 130, 40);
 }  // namespace confirm
 
-// The card on which the options, the save slots and the extras lie.
-inline constexpr Rect kMenuCard = Area(20, 18, 760, 564);
-inline constexpr Rect kBack = Area(630, 528, 120, 36);
+// The card on which the options, the save slots and the extras lie. It covers the message window.
+inline constexpr Rect kMenuCard = Area(20, 10, 760, 580);
+inline constexpr int kHeadingMiddle = 50;
+constexpr Rect InHeading(int x) {
+    return Area(x, kHeadingMiddle - 17, 120, 34);
+}
+constexpr Rect InFooter(int x, int width) {
+    return Area(x, 535, width, 36);
+}
+inline constexpr Rect kBack = InFooter(630, 120);
 
 namespace options {
 constexpr Rect Switch(int column, int y) {
@@ -64,7 +71,7 @@ inline constexpr Rect kVoicesOn = Switch(0, 400);
 inline constexpr Rect kVoicesOff = Switch(1, 400);
 inline constexpr Rect kVoicesTest = Switch(2, 400);
 inline constexpr Rect kVoicesVolume = Slider(438, 442);
-inline constexpr Rect kOk = Area(498, 528, 120, 36);
+inline constexpr Rect kOk = InFooter(498, 120);
 inline constexpr Rect kCancel = kBack;
 }  // namespace options
 
@@ -72,7 +79,7 @@ namespace saves {
 inline constexpr int kPages = 5;
 inline constexpr int kSlotsPerPage = 6;
 constexpr Rect Page(int page) {
-    return Area(50 + page * 52, 528, 44, 36);
+    return InFooter(50 + page * 52, 44);
 }
 // Slots run down the left column first. Slot 0 of the first page is the quick save.
 constexpr Rect Slot(int slot) {
@@ -88,17 +95,17 @@ constexpr Rect Thumbnail(int index) {
     return Area(50 + index % 3 * 240, 100 + index / 3 * 208, 220, 198);
 }
 constexpr Rect Group(int group) {
-    return Area(340 + group * 128, 42, 120, 34);
+    return InHeading(340 + group * 128);
 }
-inline constexpr Rect kSwitchMode = Area(630, 42, 120, 34);
+inline constexpr Rect kSwitchMode = InHeading(630);
 constexpr Rect MusicButton(int index) {
-    return Area(50 + index * 50, 528, 44, 36);
+    return InFooter(50 + index * 50, 44);
 }
 inline constexpr Rect kPreviousTune = MusicButton(0);
 inline constexpr Rect kPlay = MusicButton(1);
 inline constexpr Rect kStop = MusicButton(2);
 inline constexpr Rect kNextTune = MusicButton(3);
-inline constexpr Rect kTuneName = Area(262, 528, 340, 36);
+inline constexpr Rect kTuneName = InFooter(262, 340);
 }  // namespace extras
 
 namespace window {
@@ -111,29 +118,32 @@ inline constexpr int kLineGap = 8;
 // In half-width letters.
 inline constexpr int kColumns = 60;
 inline constexpr int kLines = 3;
-inline constexpr Rect kText =
-    Area(60, 462, kColumns* kLetterSize / 2, kLines*(kLetterSize + kLineGap));
+inline constexpr int kColumnWidth = kLetterSize / 2;
+inline constexpr int kLineHeight = kLetterSize + kLineGap;
+inline constexpr Rect kText = Area(60, 462, (kColumns * kColumnWidth), (kLines * kLineHeight));
 
-constexpr Rect Button(int index) {
-    return Area(40 + index * 60, 560, 60, 24);
+// The buttons stand in four groups, with a divider in each gap.
+inline constexpr int kGroupGap = 20;
+constexpr Rect After(const Rect& previous, int width, int gap = 0) {
+    return Area(previous.right + gap, previous.top, width, previous.Height());
 }
-inline constexpr Rect kReplayVoice = Button(0);
-inline constexpr Rect kOlder = Button(1);
-inline constexpr Rect kNewer = Button(2);
-inline constexpr Rect kQuickSave = Button(3);
-inline constexpr Rect kQuickLoad = Button(4);
-inline constexpr Rect kSave = Button(5);
-inline constexpr Rect kLoad = Button(6);
-inline constexpr Rect kSkip = Button(7);
-inline constexpr Rect kAuto = Button(8);
-inline constexpr Rect kOptions = Button(9);
-inline constexpr Rect kTitle = Button(10);
-inline constexpr Rect kQuit = Button(11);
+inline constexpr Rect kReplayVoice = Area(40, 560, 54, 24);
+inline constexpr Rect kOlder = After(kReplayVoice, 56);
+inline constexpr Rect kNewer = After(kOlder, 56);
+inline constexpr Rect kQuickSave = After(kNewer, 62, kGroupGap);
+inline constexpr Rect kQuickLoad = After(kQuickSave, 64);
+inline constexpr Rect kSave = After(kQuickLoad, 50);
+inline constexpr Rect kLoad = After(kSave, 50);
+inline constexpr Rect kSkip = After(kLoad, 50, kGroupGap);
+inline constexpr Rect kAuto = After(kSkip, 50);
+inline constexpr Rect kOptions = After(kAuto, 68, kGroupGap);
+inline constexpr Rect kTitle = After(kOptions, 50);
+inline constexpr Rect kQuit = After(kTitle, 50);
 }  // namespace window
 
-// The two answers to a question, in the place of the message window's last line.
+// The two answers to a question, in the message window below the question's single line.
 constexpr Rect Answer(int index) {
-    return Area(56 + index * 352, 520, 336, 33);
+    return Area(60 + index * 348, 502, 332, 40);
 }
 
 // The two cards of the choice that decides the ending.

@@ -1,15 +1,13 @@
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-#include <fmt/core.h>
-
+#include "base/diagnostic.h"
 #include "sample/install_folder.h"
 
 int main(int argc, char** argv) {
     using namespace velmira::sample;
     if (argc != 2) {
-        fmt::print(stderr, "usage: make_sample_title FOLDER\n");
+        velmira::PrintDiagnostic("usage: make_sample_title FOLDER");
         return EXIT_FAILURE;
     }
     try {
@@ -20,7 +18,7 @@ int main(int argc, char** argv) {
         }
         folder.Write(argv[1]);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "make_sample_title: {}\n", error.what());
+        velmira::PrintDiagnostic(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

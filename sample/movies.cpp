@@ -116,16 +116,16 @@ void AddMovies(InstallFolder& folder) {
     constexpr double kEndingSeconds = 7;
     folder.Start([&] {
         folder.Add(
-            Source::Data, movie::kOpening,
+            DataSource::Data, movie::kOpening,
             Film(kScreenSize, kOpeningSeconds, Sequence({Evening, Nightfall, Friends, TitleCard}),
                  OpeningMusic(kOpeningSeconds)));
     });
     folder.Start([&] {
         folder.Add(
-            Source::Data, movie::kEnding,
+            DataSource::Data, movie::kEnding,
             Film(kScreenSize, kEndingSeconds, Sequence({Farewell}), EndingMusic(kEndingSeconds)));
     });
-    folder.Add(Source::Data, movie::kNightWatch, Film({400, 300}, 4, SmallNightWatch));
+    folder.Add(DataSource::Data, movie::kNightWatch, Film({400, 300}, 4, SmallNightWatch));
 }
 
 }  // namespace velmira::sample

@@ -32,6 +32,7 @@ inline constexpr const char* kStar = "STAR";
 inline constexpr const char* kDriftwood = "DRIFTWOOD";
 inline constexpr const char* kFrame = "FRAME";
 inline constexpr const char* kLogbook = "LOGBOOK";
+inline constexpr const char* kPoolRim = "POOL_RIM";
 inline constexpr const char* kFlare = "FLARE";
 inline constexpr const char* kStarShape = "SHAPE_STAR";
 inline constexpr const char* kMistRule = "RULE_MIST";

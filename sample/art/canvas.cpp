@@ -63,7 +63,7 @@ Paint Paint::Radial(Spot centre, double radius, const std::vector<Colour>& colou
             colours};
 }
 
-Canvas::Scope::Scope(cairo_t* context, const std::function<void()>& change) : mpContext(context) {
+Canvas::Scope::Scope(cairo_t* context, const std::function<void()>& change) : mContext(context) {
     cairo_save(context);
     change();
 }

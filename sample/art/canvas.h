@@ -49,12 +49,12 @@ public:
     class [[nodiscard]] Scope {
     public:
         Scope(cairo_t* context, const std::function<void()>& change);
-        ~Scope() { cairo_restore(mpContext); }
+        ~Scope() { cairo_restore(mContext); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
-        cairo_t* mpContext;
+        cairo_t* mContext;
     };
 
     // The size of the screen.

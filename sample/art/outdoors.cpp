@@ -164,9 +164,18 @@ Canvas StarFalling() {
 
 Canvas BeamOverTheSea() {
     return Harbour(kStorm, 0.2, Nothing, [](Canvas& canvas) {
-        canvas.Glow({484, kHorizon}, 190, kAmber.Faded(0.75));
+        canvas.Glow({484, kHorizon}, 280, Mix(kAmber, kCopper, 0.25));
+        {
+            // The sea mirrors this as a road of gold.
+            const auto foot = canvas.At({484, kHorizon});
+            const auto tall = canvas.Stretched(0.4, 1);
+            canvas.Glow({}, 260, kAmber);
+        }
         PaintFerry(canvas, kStorm, 484);
-        PaintBeam(canvas, kLamp, -1);
+        for (const double degrees : {7.0, -3.0, -13.0}) {
+            const auto fanned = canvas.At(kLamp, 1, degrees);
+            PaintBeam(canvas, {}, -1.2);
+        }
     });
 }
 
@@ -180,7 +189,7 @@ Canvas TownOfLanterns() {
 Canvas Shore() {
     Canvas canvas = NightSea({400, 130});
     {
-        const auto distant = canvas.At({380, kHorizon * 0.45}, 0.55);
+        const auto distant = canvas.At({414, kHorizon * 0.45}, 0.55);
         PaintHeadland(canvas, kClearNight);
         PaintBeam(canvas, kLamp, 0.5);
     }

@@ -56,6 +56,16 @@ Canvas Frame() {
     return canvas;
 }
 
+// Black towards the edges, where waves over the whole screen leave black gaps.
+Canvas PoolRim() {
+    Canvas canvas;
+    const auto centred = canvas.At({kScreenWidth / 2.0, kScreenHeight / 2.0});
+    const auto oval = canvas.Stretched(1, 0.75);
+    const Colour water = kTeal.Faded(0.25);
+    canvas.Wash(Paint::Radial({}, 420, {water, water, water, water, kTeal.Faded(0.45), kBlack}));
+    return canvas;
+}
+
 Canvas Logbook() {
     Canvas canvas(520, 340);
     {
@@ -140,12 +150,13 @@ void AddProps(InstallFolder& folder) {
     folder.AddSprite(prop::kStar, StarOfSize(120), SpriteCoding::None);
     folder.AddSprite(prop::kDriftwood, Driftwood());
     folder.AddSprite(prop::kFrame, Frame());
+    folder.AddSprite(prop::kPoolRim, PoolRim());
     folder.AddSprite(prop::kLogbook, Logbook());
     folder.AddSheet(prop::kFlare, Flare());
     folder.AddSprite(prop::kStarShape, StarShape(), SpriteCoding::Sgd);
     folder.AddSprite(prop::kMistRule, Rule(DriftingMist));
     folder.AddSprite(prop::kSweepRule, Rule(SweepOfTheLamp));
-    folder.Add(Source::Data, prop::kCursor, StarCursor());
+    folder.Add(DataSource::Data, prop::kCursor, StarCursor());
 }
 
 }  // namespace velmira::sample

@@ -161,8 +161,10 @@ void PaintSun(Canvas& canvas, Spot centre) {
 
 void PaintMoon(Canvas& canvas, Spot centre) {
     canvas.Glow(centre, 170, kMist.Faded(0.55));
+    // The dark side is opaque, so that no star shines through it.
+    const Colour sky = canvas.Pick(static_cast<int>(centre.x), static_cast<int>(centre.y));
     const auto placed = canvas.At(centre, 1, -24);
-    canvas.Fill(Shape::Circle(0, 0, 27), kMist.Faded(0.2));
+    canvas.Fill(Shape::Circle(0, 0, 27), Mix(sky, kIndigo, 0.3));
     canvas.Fill("M 0 -28 C 38 -28 38 28 0 28 C 21 20 21 -20 0 -28 Z", kCream);
 }
 

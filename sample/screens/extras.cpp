@@ -106,10 +106,10 @@ Panel Controls(const Mode& mode) {
     panel.Add(ExtrasSetup::MusicNext, kNextTune,
               IconButton("M -7 -7 L -7 7 L 4 0 Z M 7 -7 L 4 -7 L 4 7 L 7 7 Z"));
     panel.Add(ExtrasSetup::Back, layout::kBack, Button("Back"));
-    int index = 0;
-    for (const EntryGroup& group : mode.groups) {
-        panel.Add(ExtrasSetup::FirstGroup + index, Group(index), Tab(group.label));
-        ++index;
+    if (mode.groups.size() > 1) {
+        for (int index = 0; index < std::ssize(mode.groups); ++index) {
+            panel.Add(ExtrasSetup::FirstGroup + index, Group(index), Tab(mode.groups[index].label));
+        }
     }
     panel.Add(ExtrasSetup::ModeSwitch, kSwitchMode, Button(std::string(mode.otherHeading) + " ›"));
     return panel;
@@ -125,17 +125,19 @@ void AddMode(InstallFolder& folder, Script& setup, const Mode& mode) {
 
     Panel panel = Controls(mode);
     panel.WriteSetup(setup, SetupSection::Extras, items, ExtrasSetup::ControlCount);
-    // Every group fits on one page, so the button of that page is left invisible.
-    setup.Setup(kSection, items.hitNo + ExtrasSetup::FirstPage, ExtrasSetup::FirstPage)
-        .Setup(kSection, items.parts + ExtrasSetup::FirstPage,
-               authoring::Params(kCtrlStates, panel.AddPart(Canvas(1, 1))))
-        .Setup(kSection, Parts + fileShift, parts)
+    // The engine makes a button even for an only page or group. There is nothing to choose there.
+    const authoring::Params invisible(kCtrlStates, panel.AddPart(Canvas(1, 1)));
+    const auto hide = [&](int id) {
+        setup.Setup(kSection, items.hitNo + id, id).Setup(kSection, items.parts + id, invisible);
+    };
+    hide(ExtrasSetup::FirstPage);
+    if (mode.groups.size() == 1) hide(ExtrasSetup::FirstGroup);
+    setup.Setup(kSection, Parts + fileShift, parts)
         .Setup(kSection, HitMap + fileShift, hitMap)
         .Setup(kSection, ThumbnailsPerPage + mode.index, kThumbnailsPerPage)
         .Setup(kSection, Groups + mode.index, mode.groups.size())
         .Setup(kSection, TuneLabel + mode.index, kTuneName.left, kTuneName.top);
-    panel.WriteParts(folder, parts);
-    panel.WriteHitMap(folder, hitMap);
+    panel.Write(folder, parts, hitMap);
     folder.AddSprite(mode.prefix + "_B", MenuBase(mode.heading));
 
     Script list;

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "game/confirm_screen.h"
+#include "game/option_screen.h"
+#include "game/save_load_screen.h"
 #include "sample/layout.h"
 #include "sample/names.h"
 #include "sample/screens/panel.h"
@@ -14,7 +17,7 @@ using authoring::Script;
 
 void AddConfirmation(InstallFolder& folder) {
     using namespace layout::confirm;
-    // In the order of the engine's kinds of question.
+    // Indexed by Question.
     constexpr std::array<std::pair<const char*, const char*>, 5> kQuestions{{
         {"Leave Velmira?", "The light will be here when you come back."},
         {"Return to the title?", "Anything you have not saved will be lost."},
@@ -30,19 +33,19 @@ void AddConfirmation(InstallFolder& folder) {
         const double middle = layout::Centre(kCard).x;
         base.Text(question, {middle, kCard.top + 40.0}, {.size = 28, .italic = true});
         PaintFlourish(base, {middle, kCard.top + 68.5}, 150);
-        base.Text(detail, {middle, kCard.top + 92.0}, {.size = 17, .colour = kMist});
+        base.Text(detail, {middle, kCard.top + 92.0},
+                  {.size = 17, .colour = Mix(kMist, kCream, 0.35)});
         folder.AddSprite(fmt::format("CONF{:02}_B", ++number), base, SpriteCoding::Sgd);
     }
 
     Panel panel;
-    panel.Add(0, kYes, Button("Yes"));
-    panel.Add(1, kNo, Button("No"));
+    panel.Add(CDIBConfScreen::Yes, kYes, Button("Yes"));
+    panel.Add(CDIBConfScreen::No, kNo, Button("No"));
     Script setup;
     panel.WriteSetup(setup, SetupSection::Confirm,
-                     {.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40}, 2);
+                     {.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40}, CDIBConfScreen::No + 1);
     folder.AddScript("CONF", setup);
-    panel.WriteParts(folder, "CONF_P");
-    panel.WriteHitMap(folder, "CONF_C.BMP");
+    panel.Write(folder, "CONF_P", "CONF_C.BMP");
 }
 
 constexpr int kSliderMargin = 14;
@@ -87,46 +90,45 @@ Canvas OptionsBase() {
 
 void AddOptions(InstallFolder& folder) {
     using namespace layout::options;
+    using enum CDIBOptionScreen::Control;
     constexpr int kSection = static_cast<int>(SetupSection::Option);
     enum Item { TestEffect = 3, FirstSlider = 170, CancelFade = 210 };
 
     Script setup;
     Panel panel;
-    int id = 0;
     int sliderItem = FirstSlider;
-    const auto add = [&](const Rect& area, const Look& look) { panel.Add(id++, area, look); };
-    const auto addSlider = [&](const Rect& area) {
-        panel.Add(id++, area, PaintTrack, PaintStates(layout::Area(0, 0, 28, 28), PaintThumb));
-        setup.Setup(kSection, sliderItem++, false, kSliderMargin, kSliderMargin);
+    const auto addSlider = [&](int id, const Rect& area) {
+        constexpr bool kVertical = false;
+        panel.Add(id, area, PaintTrack, PaintStates(layout::Area(0, 0, 28, 28), PaintThumb));
+        setup.Setup(kSection, sliderItem++, kVertical, kSliderMargin, kSliderMargin);
     };
-    add(kWindowed, Tab("Window"));
-    add(kFullScreen, Tab("Full screen"));
-    add(kSkipRead, Tab("Read text"));
-    add(kSkipAll, Tab("All text"));
-    addSlider(kTextSpeed);
-    addSlider(kAutoSpeed);
-    add(kMusicOn, Tab("On"));
-    add(kMusicOff, Tab("Off"));
-    addSlider(kMusicVolume);
-    add(kEffectsOn, Tab("On"));
-    add(kEffectsOff, Tab("Off"));
-    add(kEffectsTest, Button("Listen"));
-    addSlider(kEffectsVolume);
-    add(kVoicesOn, Tab("On"));
-    add(kVoicesOff, Tab("Off"));
-    add(kVoicesTest, Button("Listen"));
-    addSlider(kVoicesVolume);
-    add(kOk, Button("OK"));
-    add(kCancel, Button("Cancel"));
+    panel.Add(WindowMode, kWindowed, Tab("Window"));
+    panel.Add(FullScreen, kFullScreen, Tab("Full screen"));
+    panel.Add(SkipRead, kSkipRead, Tab("Read text"));
+    panel.Add(SkipAll, kSkipAll, Tab("All text"));
+    addSlider(TextSpeed, kTextSpeed);
+    addSlider(AutoSpeed, kAutoSpeed);
+    panel.Add(MusicOn, kMusicOn, Tab("On"));
+    panel.Add(MusicOff, kMusicOff, Tab("Off"));
+    addSlider(MusicVolume, kMusicVolume);
+    panel.Add(EffectsOn, kEffectsOn, Tab("On"));
+    panel.Add(EffectsOff, kEffectsOff, Tab("Off"));
+    panel.Add(EffectTest, kEffectsTest, Button("Listen"));
+    addSlider(EffectVolume, kEffectsVolume);
+    panel.Add(VoicesOn, kVoicesOn, Tab("On"));
+    panel.Add(VoicesOff, kVoicesOff, Tab("Off"));
+    panel.Add(VoiceTest, kVoicesTest, Button("Listen"));
+    addSlider(VoiceVolume, kVoicesVolume);
+    panel.Add(Ok, kOk, Button("OK"));
+    panel.Add(Cancel, kCancel, Button("Cancel"));
 
     setup.Setup(kSection, TestEffect, sound::kChime).Setup(kSection, CancelFade, 300);
     panel.WriteSetup(setup, SetupSection::Option,
-                     {.hitNo = 10, .pos = 50, .parts = 90, .jumps = 130}, id);
+                     {.hitNo = 10, .pos = 50, .parts = 90, .jumps = 130}, Cancel + 1);
     folder.AddScript("OPTION", setup);
     folder.AddSprite("OPTION_B", OptionsBase());
-    folder.AddSound(Source::Voices, "TEST", Babble(Speaker::Nell, "Hello? Can you hear me?"));
-    panel.WriteParts(folder, "OPTION_P");
-    panel.WriteHitMap(folder, "OPTION_C.BMP");
+    folder.AddSound(DataSource::Voices, "TEST", Babble(Speaker::Nell, "Hello? Can you hear me?"));
+    panel.Write(folder, "OPTION_P", "OPTION_C.BMP");
 }
 
 void PaintSlot(Canvas& canvas, State state) {
@@ -136,11 +138,11 @@ void PaintSlot(Canvas& canvas, State state) {
                                             : Mix(kNight, kIndigo, 0.5);
     canvas.Fill(Rim(canvas, 1, 8), fill);
     canvas.Stroke(Rim(canvas, 1, 8),
-                  IsLit(state) ? kAmber : kMist.Faded(state == State::Disabled ? 0.2 : 0.55), 1.4);
+                  IsLit(state) ? kAmber : kMist.Faded(state == State::Disabled ? 0.3 : 0.55), 1.4);
     canvas.Fill(BoxAround(thumbnail, 0), Mix(kInk, kNight, 0.4));
     const Point middle = layout::Centre(thumbnail);
     canvas.Text("empty", {1.0 * middle.x, 1.0 * middle.y},
-                {.size = 17, .colour = kMist.Faded(0.5), .italic = true});
+                {.size = 17, .colour = kFaint, .italic = true});
 }
 
 authoring::Params Argb(Colour colour) {
@@ -158,7 +160,7 @@ void SetUpSlotCaptions(Script& setup) {
         Thumbnail = 242,
         Time = 243,
     };
-    constexpr std::array kTextColours{kCream, kWhite, kAmber, kMist.Faded(0.5), kMist.Faded(0.7)};
+    constexpr std::array kTextColours{kCream, kWhite, kAmber, kFaint, kMist};
     for (int state = 0; state < kCtrlStates; ++state) {
         setup.Setup(kSection, TextColours + state, Argb(kTextColours[state]))
             .Setup(kSection, ThumbnailTints + state, Argb(kWhite))
@@ -166,7 +168,9 @@ void SetUpSlotCaptions(Script& setup) {
     }
     const Rect& thumbnail = layout::saves::kThumbnail;
     const auto caption = [&](Item item, int y, int height) {
-        setup.Setup(kSection, item, thumbnail.right + 12, y, 0, 0, "ＭＳ ゴシック", height, 400);
+        constexpr int kRegularWeight = 400;
+        setup.Setup(kSection, item, thumbnail.right + 12, y, 0, 0, "ＭＳ ゴシック", height,
+                    kRegularWeight);
     };
     caption(Number, 16, 20);
     caption(Subtitle, 58, 16);
@@ -178,33 +182,35 @@ void SetUpSlotCaptions(Script& setup) {
 void AddSaveAndLoad(InstallFolder& folder) {
     using namespace layout::saves;
     constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
-    constexpr int kControlCount = 26;
+    using enum CDIBSaveLoadScreen::Button;
     constexpr std::array<const char*, kPages> kPageNames{"I", "II", "III", "IV", "V"};
     enum Item { SaveBase = 0, LoadBase = 1, PagesAndSlots = 210 };
 
     Panel panel;
-    int id = 0;
-    panel.Add(id++, layout::kBack, Button("Back"));
+    panel.Add(Back, layout::kBack, Button("Back"));
     for (int page = 0; page < kPages; ++page) {
-        panel.Add(id++, Page(page), Tab(kPageNames[page]));
+        panel.Add(FirstPage + page, Page(page), Tab(kPageNames[page]));
     }
-    for (int slot = 0; slot < kSlotsPerPage; ++slot) panel.Add(id++, Slot(slot), PaintSlot);
+    for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+        panel.Add(FirstSlot + slot, Slot(slot), PaintSlot);
+    }
 
     Script setup;
     for (const auto& [item, name, heading] :
          {std::tuple{SaveBase, "SAVE_B", "Save"}, std::tuple{LoadBase, "LOAD_B", "Load"}}) {
         Canvas base = MenuBase(heading);
-        base.Text("The first slot is the quick save", {750, 62}, {16, kMist, Align::Right, true});
+        base.Text("The first slot is the quick save", {750, layout::kHeadingMiddle + 4},
+                  {16, kMist, Align::Right, true});
         folder.AddSprite(name, base);
         setup.Setup(kSection, item, name);
     }
     setup.Setup(kSection, PagesAndSlots, kPages, kSlotsPerPage);
     SetUpSlotCaptions(setup);
     panel.WriteSetup(setup, SetupSection::SaveLoad,
-                     {.hitNo = 10, .pos = 50, .parts = 100, .jumps = 150}, kControlCount);
+                     {.hitNo = 10, .pos = 50, .parts = 100, .jumps = 150},
+                     FirstSlot + SaveLoadSetup::kMaxSlotsPerPage);
     folder.AddScript("SAVELOAD", setup);
-    panel.WriteParts(folder, "SL_P");
-    panel.WriteHitMap(folder, "SL_C.BMP");
+    panel.Write(folder, "SL_P", "SL_C.BMP");
 }
 
 }  // namespace

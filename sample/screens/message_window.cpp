@@ -1,3 +1,4 @@
+#include "game/message_window/mes_wnd_setup.h"
 #include "sample/layout.h"
 #include "sample/screens/panel.h"
 
@@ -22,22 +23,21 @@ enum Item {
 
 Canvas Frame() {
     Canvas canvas(kFrame.Width(), kFrame.Height());
-    PaintCard(canvas, layout::Area(0, 0, kFrame.Width(), kFrame.Height()), 0.93);
+    PaintCard(canvas, layout::Area(0, 0, kFrame.Width(), kFrame.Height()), 0.965);
     canvas.Fill(Shape::Box(24, kReplayVoice.top - kFrame.top - 3, kFrame.Width() - 48, 1),
                 kMist.Faded(0.22));
     for (const Rect& firstOfGroup : {kQuickSave, kSkip, kOptions}) {
-        canvas.Fill(
-            Shape::Box(firstOfGroup.left - kFrame.left, firstOfGroup.top - kFrame.top + 6, 1, 12),
-            kMist.Faded(0.35));
+        const int x = firstOfGroup.left - kGroupGap / 2 - kFrame.left;
+        canvas.Fill(Shape::Box(x, firstOfGroup.top - kFrame.top + 6, 1, 12), kMist.Faded(0.35));
     }
     return canvas;
 }
 
 Look Link(const std::string& label, bool checked = false) {
     return [=](Canvas& canvas, State state) {
-        Colour colour = IsDisabled(state) ? kMist.Faded(0.35)
+        Colour colour = IsDisabled(state) ? kFaint.Faded(0.85)
                         : IsLit(state)    ? kAmber
-                                          : Mix(kMist, kCream, 0.45);
+                                          : Mix(kMist, kCream, 0.85);
         if (checked || state == State::Pressed) {
             canvas.Fill(Rim(canvas, 2, 10), IsLit(state) ? kCream : kAmber);
             colour = kNight;
@@ -70,21 +70,21 @@ std::vector<Canvas> NamePlates() {
 }
 
 void AddButtons(Panel& panel) {
-    int id = 0;
-    for (const auto& [area, label] : {std::pair{kReplayVoice, "Voice"},
-                                      {kOlder, "‹ Back"},
-                                      {kNewer, "Next ›"},
-                                      {kQuickSave, "Q.Save"},
-                                      {kQuickLoad, "Q.Load"},
-                                      {kSave, "Save"},
-                                      {kLoad, "Load"},
-                                      {kSkip, "Skip"},
-                                      {kAuto, "Auto"},
-                                      {kOptions, "Options"},
-                                      {kTitle, "Title"},
-                                      {kQuit, "Quit"}}) {
-        const bool isCheckBox = area == kSkip || area == kAuto;
-        panel.Add(id++, area, Link(label),
+    using enum MesWndSetup::Button;
+    for (const auto& [id, area, label] : {std::tuple{Voice, kReplayVoice, "Voice"},
+                                          {BacklogPrevious, kOlder, "‹ Back"},
+                                          {BacklogNext, kNewer, "Next ›"},
+                                          {QuickSave, kQuickSave, "Q.Save"},
+                                          {QuickLoad, kQuickLoad, "Q.Load"},
+                                          {Save, kSave, "Save"},
+                                          {Load, kLoad, "Load"},
+                                          {Skip, kSkip, "Skip"},
+                                          {Auto, kAuto, "Auto"},
+                                          {Options, kOptions, "Options"},
+                                          {ToTitle, kTitle, "Title"},
+                                          {Exit, kQuit, "Quit"}}) {
+        const bool isCheckBox = id == Skip || id == Auto;
+        panel.Add(id, area, Link(label),
                   isCheckBox ? PaintStates(area, Link(label, true)) : std::vector<Canvas>());
     }
 }
@@ -92,7 +92,6 @@ void AddButtons(Panel& panel) {
 }  // namespace
 
 void AddMessageWindow(InstallFolder& folder) {
-    constexpr int kButtonCount = 12;
     Panel panel;
     panel.AddPart(Frame());
     const int waitCursor = panel.AddPart(Twinkle(kWaitCursor.Width()));
@@ -100,7 +99,7 @@ void AddMessageWindow(InstallFolder& folder) {
 
     authoring::Script setup;
     panel.WriteSetup(setup, SetupSection::MessageWindow,
-                     {.hitNo = 10, .pos = 30, .parts = 50, .jumps = 70}, kButtonCount);
+                     {.hitNo = 10, .pos = 30, .parts = 50, .jumps = 70}, MesWndSetup::ButtonCount);
     setup.Setup(kSection, OpenTime, 400)
         .Setup(kSection, PageTime, 400)
         .Setup(kSection, TextArea, kText.left - kFrame.left, kText.top - kFrame.top,
@@ -113,8 +112,7 @@ void AddMessageWindow(InstallFolder& folder) {
         .Setup(kSection, NamePlatePosition, kNamePlate.left, kNamePlate.top)
         .Setup(kSection, WaitCursor, waitCursor, kWaitCursor.left, kWaitCursor.top);
     folder.AddScript("MESWND", setup);
-    panel.WriteParts(folder, "GAME_P");
-    panel.WriteHitMap(folder, "GAME_C.BMP");
+    panel.Write(folder, "GAME_P", "GAME_C.BMP");
     folder.AddSheet("NAME_P", NamePlates());
     // The one picture glyph.
     folder.AddSprite("FONT", Twinkle(kLetterSize), SpriteCoding::None);

@@ -37,16 +37,14 @@ void Panel::Place(int id, const Rect& area, std::vector<int> parts) {
     mControls.push_back({id, area, std::move(parts)});
 }
 
-void Panel::WriteParts(InstallFolder& folder, const std::string& name) const {
-    folder.AddSheet(name, mParts);
-}
-
-void Panel::WriteHitMap(InstallFolder& folder, const std::string& name) const {
+void Panel::Write(InstallFolder& folder, const std::string& partsName,
+                  const std::string& hitMapName) const {
+    folder.AddSheet(partsName, mParts);
     authoring::HitMapWriter map(kNothingHit);
     for (const Control& control : mControls) {
         map.Fill(control.area, static_cast<uint8_t>(control.id));
     }
-    folder.Add(Source::Data, name, map.Write());
+    folder.Add(DataSource::Data, hitMapName, map.Write());
 }
 
 void Panel::WriteSetup(authoring::Script& setup, SetupSection section, const ControlItems& items,

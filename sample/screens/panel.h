@@ -21,8 +21,8 @@ public:
     // A control whose pictures are in another sprite.
     void Place(int id, const Rect& area, std::vector<int> parts);
 
-    void WriteParts(InstallFolder& folder, const std::string& name) const;
-    void WriteHitMap(InstallFolder& folder, const std::string& name) const;
+    void Write(InstallFolder& folder, const std::string& partsName,
+               const std::string& hitMapName) const;
     // `controlCount` is the number of ids that the screen has setup items for.
     void WriteSetup(authoring::Script& setup, SetupSection section, const ControlItems& items,
                     int controlCount) const;

@@ -1,3 +1,4 @@
+#include "game/title_screen.h"
 #include "sample/art/pictures.h"
 #include "sample/art/scenery.h"
 #include "sample/layout.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kSection = static_cast<int>(SetupSection::Title);
 constexpr ControlItems kControlItems{.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40};
-constexpr int kMenuButtons = 5;
 enum Item { Pictures = 0, LogoZoom = 50, ExtrasFade = 63, OptionsFade = 64 };
 
 Look MenuEntry(const std::string& label) {
@@ -50,6 +50,7 @@ Canvas Epigraph(const std::string& text) {
 
 void AddTitleScreen(InstallFolder& folder) {
     using namespace layout::title;
+    using enum CDIBTitleScreen::Button;
     const Canvas backdrop = MenuBackdrop();
     folder.AddSprite("TITLE01", Epigraph("A small story"));
     folder.AddSprite("TITLE02", Epigraph("for a dark night"));
@@ -58,28 +59,26 @@ void AddTitleScreen(InstallFolder& folder) {
     // The engine expects the logo first, and the web buttons' pictures right after the menu's.
     Panel panel;
     panel.AddPart(Logo());
-    int id = 0;
-    for (const auto& [area, look] : {std::pair{kStart, MenuEntry("Start")},
-                                     {kLoad, MenuEntry("Load")},
-                                     {kOptions, MenuEntry("Options")},
-                                     {kExtras, MenuEntry("Extras")},
-                                     {kQuit, MenuEntry("Quit")}}) {
-        panel.Add(id++, area, Over(backdrop, area, look));
+    for (const auto& [id, area, label] : {std::tuple{Start, kStart, "Start"},
+                                          {Load, kLoad, "Load"},
+                                          {Options, kOptions, "Options"},
+                                          {Extras, kExtras, "Extras"},
+                                          {End, kQuit, "Quit"}}) {
+        panel.Add(id, area, Over(backdrop, area, MenuEntry(label)));
     }
 
     // The web buttons have no jump rows, so the arrow keys must not lead to them.
     authoring::Script setup;
-    panel.WriteSetup(setup, SetupSection::Title, kControlItems, kMenuButtons);
-    panel.Add(id++, kHomePage, Over(backdrop, kHomePage, Button("Home page")));
-    panel.Add(id++, kSupport, Over(backdrop, kSupport, Button("Support")));
+    panel.WriteSetup(setup, SetupSection::Title, kControlItems, HomePage);
+    panel.Add(HomePage, kHomePage, Over(backdrop, kHomePage, Button("Home page")));
+    panel.Add(SupportPage, kSupport, Over(backdrop, kSupport, Button("Support")));
 
     setup.Setup(kSection, Pictures, "TITLE01", "", "TITLE02", "", "TITLE_B", prop::kMistRule)
         .Setup(kSection, LogoZoom, kLogo.left, kLogo.top, 60, 24, 900)
         .Setup(kSection, ExtrasFade, 300)
         .Setup(kSection, OptionsFade, 300);
     folder.AddScript("TITLE", setup);
-    panel.WriteParts(folder, "TITLE_P");
-    panel.WriteHitMap(folder, "TITLE_C.BMP");
+    panel.Write(folder, "TITLE_P", "TITLE_C.BMP");
 }
 
 }  // namespace velmira::sample

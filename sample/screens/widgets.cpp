@@ -18,8 +18,8 @@ Scheme SchemeOf(State state) {
         case State::Normal: return {Mix(kNight, kIndigo, 0.55), kMist.Faded(0.6), kCream};
         case State::Focused: return {Mix(kIndigo, kPlum, 0.6), kAmber, kWhite};
         case State::Pressed: return {kPeach, kCream, kNight};
-        case State::Disabled: return {kNight, kMist.Faded(0.2), kMist.Faded(0.45)};
-        case State::DisabledFocused: return {kNight, kMist.Faded(0.7), kMist.Faded(0.45)};
+        case State::Disabled: return {kNight, kMist.Faded(0.3), kFaint};
+        case State::DisabledFocused: return {kNight, kMist.Faded(0.8), kFaint};
     }
     return {};
 }
@@ -133,9 +133,10 @@ Canvas MenuBase(const std::string& heading) {
     Canvas canvas;
     canvas.Wash(kInk.Faded(0.5));
     PaintCard(canvas, layout::kMenuCard, 1);
-    canvas.Fill(Shape::Sparkle(60, 58, 11), kAmber);
-    canvas.Text(heading, {80, 58}, {.size = 32, .align = Align::Left, .italic = true});
-    for (const double y : {87.0, 516.0}) {
+    canvas.Fill(Shape::Sparkle(60, layout::kHeadingMiddle, 11), kAmber);
+    canvas.Text(heading, {80, layout::kHeadingMiddle},
+                {.size = 32, .align = Align::Left, .italic = true});
+    for (const double y : {85.0, 518.0}) {
         canvas.Fill(Shape::Box(42, y, 716, 1), kMist.Faded(0.25));
     }
     return canvas;

@@ -12,6 +12,9 @@ namespace velmira::sample {
 
 using State = CtrlState;
 
+// The lettering of what is disabled or empty: subdued, but still easy to read.
+inline constexpr Colour kFaint = Mix(kMist, kNight, 0.15);
+
 constexpr bool IsDisabled(State state) {
     return state == State::Disabled || state == State::DisabledFocused;
 }

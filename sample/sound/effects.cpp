@@ -91,8 +91,9 @@ Pcm TownBell() {
 Pcm FerryHorn() {
     Track track;
     for (const auto& [start, seconds] : {std::pair{0.0, 0.5}, {1.2, 1.3}}) {
-        for (const char* note : {"D3", "A3"})
+        for (const char* note : {"D3", "A3"}) {
             track.Add(start, Strings(Hertz(note), seconds), 1, 0.4);
+        }
     }
     track.Reverberate(0.9);
     return Normalised(track.Whole(), 0.7);
@@ -112,13 +113,13 @@ Pcm Tinkle(std::string_view notes, double secondsApart) {
 }  // namespace
 
 void AddSoundEffects(InstallFolder& folder) {
-    folder.AddSound(Source::Effects, sound::kWaves, Waves());
-    folder.AddSound(Source::Effects, sound::kRain, Rain());
-    folder.AddSound(Source::Effects, sound::kThunder, Thunder());
-    folder.AddSound(Source::Effects, sound::kBell, TownBell());
-    folder.AddSound(Source::Effects, sound::kHorn, FerryHorn());
-    folder.AddSound(Source::Effects, sound::kChime, Tinkle("D5 A5 D6 E6 A6 D7", 0.07));
-    folder.AddSound(Source::Effects, sound::kGlass, Tinkle("F7 B6 G#7 D7 A#6 E7 C7", 0.04));
+    folder.AddSound(DataSource::Effects, sound::kWaves, Waves());
+    folder.AddSound(DataSource::Effects, sound::kRain, Rain());
+    folder.AddSound(DataSource::Effects, sound::kThunder, Thunder());
+    folder.AddSound(DataSource::Effects, sound::kBell, TownBell());
+    folder.AddSound(DataSource::Effects, sound::kHorn, FerryHorn());
+    folder.AddSound(DataSource::Effects, sound::kChime, Tinkle("D5 A5 D6 E6 A6 D7", 0.07));
+    folder.AddSound(DataSource::Effects, sound::kGlass, Tinkle("F7 B6 G#7 D7 A#6 E7 C7", 0.04));
 }
 
 }  // namespace velmira::sample

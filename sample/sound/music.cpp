@@ -155,7 +155,7 @@ Pcm EndingMusic(double seconds) {
 
 void AddMusic(InstallFolder& folder) {
     for (const Piece& piece : kPieces) {
-        folder.Start([&] { folder.AddSound(Source::Music, piece.name, piece.perform()); });
+        folder.Start([&] { folder.AddSound(DataSource::Music, piece.name, piece.perform()); });
     }
 }
 

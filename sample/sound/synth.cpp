@@ -59,8 +59,8 @@ void AddEcho(const Wave& dry, Wave& wet, size_t delay) {
     for (size_t i = 0; i < dry.size(); ++i) {
         float& slot = line[i % delay];
         wet[i] += slot;
-        dulled += 0.55F * (slot - dulled);
-        slot = dry[i] + 0.88F * dulled;
+        dulled += 0.55f * (slot - dulled);
+        slot = dry[i] + 0.88f * dulled;
     }
 }
 
@@ -69,8 +69,8 @@ void Diffuse(Wave& wave, size_t delay) {
     Wave line(delay);
     for (size_t i = 0; i < wave.size(); ++i) {
         float& slot = line[i % delay];
-        const float stored = wave[i] + 0.6F * slot;
-        wave[i] = slot - 0.6F * stored;
+        const float stored = wave[i] + 0.6f * slot;
+        wave[i] = slot - 0.6f * stored;
         slot = stored;
     }
 }

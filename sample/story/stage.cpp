@@ -15,20 +15,23 @@ namespace {
 
 using authoring::Params;
 using authoring::Var;
+using transition::Fade;
 
 constexpr Point kNellAlone{250, 44};
 constexpr Point kNellBesideWick{70, 44};
-constexpr Point kWickHovering{430, 60};
+constexpr Point kWickAlone{120, 60};
+constexpr Point kWickBesideNell{430, 60};
+constexpr int kWaitingPointerSlot = 2;
+constexpr int kTextColour = 0;
 constexpr int kAmbienceSlot = 0;
 constexpr int kFaceChangeTime = 120;
 constexpr Colour kNarration = Mix(kCream, kMist, 0.2);
 
-Params Lines(std::string_view text) {
+Params Lines(std::string_view text, size_t mostLines = layout::window::kLines) {
     const auto lines = Split(text, '\n');
     Params items;
     for (const std::string_view line : lines) {
-        if (lines.size() > layout::window::kLines ||
-            ToSjis(line).size() > layout::window::kColumns) {
+        if (lines.size() > mostLines || ToSjis(line).size() > layout::window::kColumns) {
             throw std::invalid_argument(fmt::format("does not fit the window: {}", line));
         }
         if (!items.empty()) items.emplace_back(OutCode::NewLine);
@@ -42,6 +45,12 @@ Params ThenWait(Params items) {
     return items;
 }
 
+Params HoverAbout(Point at) {
+    ScrollSetup hover{.period = 3600, .loop = true, .smooth = true, .keys = {}};
+    for (const int lift : {0, -7, 0, 7, 0}) hover.keys.push_back({at.x, at.y + lift});
+    return action::ParamsOf(hover);
+}
+
 Canvas DecisionBackdrop(std::string_view behind, const char* question) {
     Canvas canvas = Picture(behind).Blurred(6);
     canvas.Wash(kInk.Faded(0.45));
@@ -52,15 +61,6 @@ Canvas DecisionBackdrop(std::string_view behind, const char* question) {
 
 }  // namespace
 
-Params Fade(int milliseconds) {
-    return {Effect::Fade, milliseconds};
-}
-
-Params SoftRule(const char* rule, int milliseconds) {
-    constexpr int kSoftEdge = 2;
-    return {Effect::Rule, milliseconds, kSoftEdge, rule, 110};
-}
-
 void AwaitKey(authoring::Script& script, int milliseconds) {
     script.Add(Command::ATIMES, milliseconds)
         .Add(Command::AWAIT, true, LeftButton, RightButton, EnterKey, EscapeKey, SpaceKey);
@@ -69,14 +69,13 @@ void AwaitKey(authoring::Script& script, int milliseconds) {
 Stage::Stage(InstallFolder& folder, std::string name, std::string_view subtitle)
     : mFolder(folder), mName(std::move(name)) {
     // Every chapter makes its own actions, because the extras can start it out of the blue.
-    Params hover{Hover, ActionKind::Scroll, 3600, true, true};
-    for (const int lift : {0, -7, 0, 7, 0}) {
-        hover.insert(hover.end(), {kWickHovering.x, kWickHovering.y + lift, 0});
-    }
-    mScript.Add(Command::SUBTITLE, subtitle)
-        .Add(Command::ACTMAKE, hover)
-        .Add(Command::ACTMAKE, Rainfall, ActionKind::Rain, 2200, 700, 0, 12, prop::kRaindrop)
-        .Add(Command::ACTPLAY, Hover, Rainfall);
+    mScript.Add(Command::SUBTITLE, subtitle);
+    StartAction(HoverAlone, HoverAbout(kWickAlone));
+    StartAction(HoverBesideNell, HoverAbout(kWickBesideNell));
+    StartAction(
+        Rainfall,
+        action::ParamsOf(RainSetup{
+            .fallPeriod = 2200, .dropCount = 700, .wind = 12, .spriteName = prop::kRaindrop}));
 }
 
 void Stage::Compose(const View& view) {
@@ -85,7 +84,10 @@ void Stage::Compose(const View& view) {
     Place(BackdropLayer, view.backdrop, {}, view.raining ? Rainfall : NoAction);
     mScript.Add(Command::LYBLEND, BackdropLayer, false).Add(Command::SETCGFLAG, view.backdrop);
     if (view.nell) Place(NellLayer, NellName(*view.nell), view.wick ? kNellBesideWick : kNellAlone);
-    if (view.wick) Place(WickLayer, WickName(*view.wick), kWickHovering, Hover);
+    if (view.wick) {
+        Place(WickLayer, WickName(*view.wick), view.nell ? kWickBesideNell : kWickAlone,
+              view.nell ? HoverBesideNell : HoverAlone);
+    }
 }
 
 void Stage::Reveal(const Params& transition) {
@@ -106,6 +108,11 @@ void Stage::Illustrate(const char* name, const Params& transition) {
 void Stage::Place(int layer, const authoring::Param& image, Point at, int action) {
     mScript.Add(Command::LYIMAGE, layer, image).Add(Command::LYPOS, layer, at.x, at.y, 0);
     if (action != NoAction) mScript.Add(Command::LYACTION, layer, action);
+}
+
+void Stage::StartAction(int action, Params setup) {
+    setup.insert(setup.begin(), action);
+    mScript.Add(Command::ACTMAKE, setup).Add(Command::ACTPLAY, action);
 }
 
 void Stage::Narrate(std::string_view text) {
@@ -131,11 +138,14 @@ void Stage::ReadJapanese(std::string_view text) {
 }
 
 void Stage::Message(NamePlate plate, Colour colour, const std::string& voice, Params items) {
-    // A loaded game resumes here with the window closed and the backlog not recording.
+    // A loaded game resumes here with the window closed, the backlog not recording, and whatever
+    // pointer was last in use.
     mScript.LoadPoint(mLoadPoints++)
         .OpenWindow()
+        .Add(Command::CURSOR, kWaitingPointerSlot, mPointer)
         .Add(Command::MESNAME, plate)
-        .Add(Command::MESFTCOLOR, 0, ToByte(colour.red), ToByte(colour.green), ToByte(colour.blue));
+        .Add(Command::MESFTCOLOR, kTextColour, ToByte(colour.red), ToByte(colour.green),
+             ToByte(colour.blue));
     // MESVPLAY marks its number as read at once, so the text needs one of its own, or skipping
     // would never stop at it.
     if (!voice.empty()) mScript.Add(Command::MESVPLAY, mScript.NextMessageNumber(), voice);
@@ -146,7 +156,7 @@ void Stage::Message(NamePlate plate, Colour colour, const std::string& voice, Pa
 
 void Stage::Ask(std::string_view question, const std::array<const char*, 2>& answers) {
     const std::string name = NewName("ASK");
-    Message(NamePlate::None, kNarration, "", Lines(question));
+    Message(NamePlate::None, kNarration, "", Lines(question, 1));
     Panel panel;
     for (int index = 0; index < std::ssize(answers); ++index) {
         const Rect area = layout::Answer(index);
@@ -156,8 +166,7 @@ void Stage::Ask(std::string_view question, const std::array<const char*, 2>& ans
                     part + 3, part + 4);
     }
     mScript.Add(Command::SELRUN, Answer, answers.size(), name, name + ".BMP");
-    panel.WriteParts(mFolder, name);
-    panel.WriteHitMap(mFolder, name + ".BMP");
+    panel.Write(mFolder, name, name + ".BMP");
 }
 
 void Stage::Decide(const char* question, const std::array<Card, 2>& cards) {
@@ -181,8 +190,7 @@ void Stage::Decide(const char* question, const std::array<Card, 2>& cards) {
     mScript.Add(Command::SELECT, Answer, name + "_B", cards.size(), 0, 1)
         .If(Var(Answer), "<", 0, name);
     mFolder.AddSprite(name + "_B", backdrop);
-    panel.WriteParts(mFolder, name);
-    panel.WriteHitMap(mFolder, name + ".BMP");
+    panel.Write(mFolder, name, name + ".BMP");
 }
 
 void Stage::Label(std::string_view name) {
@@ -225,7 +233,7 @@ void Stage::ContinueWith(const char* next) {
 }
 
 void Stage::Write() {
-    mFolder.Add(Source::Scenarios, mName, mScript.CompileScrambled());
+    mFolder.Add(DataSource::Scenarios, mName, mScript.CompileScrambled());
 }
 
 void Stage::Speak(Speaker speaker, NamePlate plate, const View& view, std::string_view text) {
@@ -234,7 +242,7 @@ void Stage::Speak(Speaker speaker, NamePlate plate, const View& view, std::strin
         Show(view, Fade(kFaceChangeTime));
     }
     const std::string voice = NewName("V");
-    mFolder.AddSound(Source::Voices, voice, Babble(speaker, text));
+    mFolder.AddSound(DataSource::Voices, voice, Babble(speaker, text));
     Message(plate, speaker == Speaker::Nell ? Mix(kWhite, kGlass, 0.3) : Mix(kCream, kAmber, 0.4),
             voice, ThenWait(Lines(text)));
 }

@@ -10,6 +10,7 @@
 #include "sample/install_folder.h"
 #include "sample/names.h"
 #include "sample/sound/voices.h"
+#include "sample/story/tricks.h"
 #include "scenario/glyph_cell.h"
 
 namespace velmira::sample {
@@ -31,30 +32,9 @@ enum Variable {
 };
 
 enum Layer { BackdropLayer = 0, PropLayer = 2, NellLayer = 5, WickLayer = 6 };
-enum Action { NoAction = -1, Hover, Rainfall, FirstFreeAction };
-enum class ActionKind { Spin, Scroll, Raster, Rain, Fire };
+enum Action { NoAction = -1, HoverAlone, HoverBesideNell, Rainfall, FirstFreeAction };
 
-// The first parameter of OVERLAP.
-enum class Effect {
-    Cut,
-    Fade,
-    Rule,
-    Wipe,
-    Rotate,
-    LensFlare,
-    Twist,
-    Bounce,
-    Clap,
-    Glass,
-    Fire,
-    Water,
-    Film,
-    Door,
-    Blur,
-};
-
-authoring::Params Fade(int milliseconds);
-authoring::Params SoftRule(const char* rule, int milliseconds);
+inline constexpr int kArrow = 0;
 
 // What is on the screen.
 struct View {
@@ -75,10 +55,11 @@ public:
     // Lays a view out on the back page, where more may be added before Reveal shows it.
     void Compose(const View& view);
     void Reveal(const authoring::Params& transition);
-    void Show(const View& view, const authoring::Params& transition = Fade(700));
+    void Show(const View& view, const authoring::Params& transition = transition::Fade(700));
     // Shows a picture with the window out of the way for a moment.
     void Illustrate(const char* name, const authoring::Params& transition);
     void Place(int layer, const authoring::Param& image, Point at, int action = NoAction);
+    void StartAction(int action, authoring::Params setup);
 
     void Narrate(std::string_view text);
     void Nell(Face face, std::string_view text);
@@ -88,7 +69,10 @@ public:
     // Shows texts and codes behind a load point of their own.
     void Message(NamePlate plate, Colour colour, const std::string& voice, authoring::Params items);
 
-    // Both leave the number of the answer in the variable Answer.
+    // The mouse pointer while the following messages wait: a cursor file or a system cursor.
+    void UsePointer(const authoring::Param& cursor) { mPointer = cursor; }
+
+    // Both leave the number of the answer in the variable Answer. The question is one line.
     void Ask(std::string_view question, const std::array<const char*, 2>& answers);
     struct Card {
         const char* picture;
@@ -119,6 +103,7 @@ private:
     authoring::Script mScript;
     View mView;
     bool mViewIsCertain = false;
+    authoring::Param mPointer = kArrow;
     int mLoadPoints = 0;
     int mNames = 0;
 };

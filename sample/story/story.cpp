@@ -6,6 +6,8 @@ namespace {
 using authoring::To;
 using authoring::Var;
 using enum Face;
+using namespace transition;
+using transition::Fade;
 
 enum GiftGiven { Mitten, Biscuit };
 
@@ -35,7 +37,7 @@ void TheKeeper(InstallFolder& folder) {
            "There. Lit. Now it only has to stay that way till morning.\n"
            "Honestly, what could possibly...");
     s.Sound(sound::kChime);
-    s.Illustrate(picture::kStarFalling, {Effect::LensFlare, 1600, prop::kFlare, 0, 1600, 0});
+    s.Illustrate(picture::kStarFalling, LensFlare(1600));
     s.Narrate("That was when a piece of the sky came loose.");
     s.Sound(sound::kGlass);
     s.Narrate(
@@ -54,7 +56,7 @@ void TheRockPool(InstallFolder& folder) {
     s.Nell(Worried,
            "Hello? Whoever you are, you owe me a window.\n"
            "...And why is that rock pool glowing?");
-    s.Illustrate(picture::kPool, {Effect::Water, 2000});
+    s.Illustrate(picture::kPool, Water(2000));
     s.Narrate(
         "In four inches of gently steaming seawater, with his tail\n"
         "tucked under his chin, lay a fox the colour of candlelight.");
@@ -71,8 +73,8 @@ void TheRockPool(InstallFolder& folder) {
     s.Wick(Worried,
            "I only leaned out to look at your lamp. I look every night.\n"
            "It's the one star I know that anybody is waiting for.");
-    s.Ask("He was shivering, and each shiver left him a little dimmer.\nNell searched her pockets.",
-          {"Offer him a mitten", "Offer him a ginger biscuit"});
+    s.Narrate("He was shivering, and each shiver left him a little dimmer.");
+    s.Ask("Nell searched her pockets.", {"Offer him a mitten", "Offer him a ginger biscuit"});
     s.script().Set(Gift, Var(Answer)).Add(Command::ONJP, Var(Gift), To("mitten"), To("biscuit"));
 
     s.Label("mitten");
@@ -92,7 +94,6 @@ void TheRockPool(InstallFolder& folder) {
 }
 
 void TheStorm(InstallFolder& folder) {
-    constexpr int kSwelling = 11;
     Stage s(folder, chapter::kStorm, "The Light Goes Out");
     s.Music(music::kStarlight);
     s.Show({picture::kLampRoom, Calm, Surprised}, SoftRule(prop::kSweepRule, 1200));
@@ -106,8 +107,7 @@ void TheStorm(InstallFolder& folder) {
     s.script().CloseWindow();
     s.StartAmbience(sound::kRain);
     s.Sound(sound::kThunder);
-    s.Show({.backdrop = picture::kStorm, .raining = true},
-           {Effect::Bounce, 700, kSwelling, 4, 40, 30});
+    s.Show({.backdrop = picture::kStorm, .raining = true}, Bounce(700, 4, {40, 30}));
     s.Music(music::kStorm);
     s.Narrate(
         "The storm went once round the tower, found the broken pane,\n"
@@ -138,8 +138,8 @@ void TheStorm(InstallFolder& folder) {
            "I can read that. We get a lot of reading done, up there,\n"
            "over people's shoulders. The lamp failed her once, too.");
     s.Wick(Calm,
-           "\"A lighthouse is not a tower. Any light is a lighthouse,\n"
-           "however small, if it is held up by someone who is waiting.\"");
+           "“A lighthouse is not a tower. Any light is a lighthouse,\n"
+           "however small, if it is held up by someone who waits.”");
     s.Wick(Resolute,
            "Or there's me. I'd fit in that lamp, you know.\n"
            "It would only take all of my jump.");
@@ -162,7 +162,7 @@ void TheStarThatStayed(InstallFolder& folder) {
     s.StopAmbience();
     s.script().Add(Command::BGMSTOP, false, 600);
     s.Sound(sound::kChime);
-    s.Illustrate(picture::kFoxInLamp, {Effect::Fire, 2200});
+    s.Illustrate(picture::kFoxInLamp, Fire(2200));
     s.Music(music::kHomecoming);
     s.Narrate(
         "He stepped into the great lens, turned round three times,\n"
@@ -176,7 +176,7 @@ void TheStarThatStayed(InstallFolder& folder) {
     s.Show({picture::kDawn, Calm, Calm}, SoftRule(prop::kMistRule, 1800));
     s.Narrate(
         "Gran looked at the window, and at the fox, and wrote in\n"
-        "the log: \"Some rain. Took on an assistant.\"");
+        "the log:“Some rain. Took on an assistant.”");
     s.Nell(Worried, "The sun's up. Do you mind very much?");
     s.Wick(Calm,
            "A bit. I'll wave to them tonight. But a whole boat was\n"
@@ -204,7 +204,7 @@ void EverySmallLight(InstallFolder& folder) {
            "Keep your jump. Somebody's waiting for you, too.\n"
            "Now hold on to my scarf!");
     s.script().CloseWindow();
-    s.Show({.backdrop = picture::kBelfry, .raining = true}, {Effect::Blur, 800, 1});
+    s.Show({.backdrop = picture::kBelfry, .raining = true}, Blur(800));
     s.Sound(sound::kBell);
     s.Narrate(
         "A hundred and twelve stairs, the whole length of the quay,\n"
@@ -224,7 +224,7 @@ void EverySmallLight(InstallFolder& folder) {
     s.Sound(sound::kHorn);
     s.Narrate(
         "The ferry came in between them like a bride. Gran looked\n"
-        "at it all for some time. \"I said nothing interesting,\"\n"
+        "at it all for some time.“I said nothing interesting,”\n"
         "she said, and held Nell very tight.");
     s.StartAmbience(sound::kWaves);
     s.Show({picture::kShore, Calm, Surprised}, Fade(1200));
@@ -239,7 +239,7 @@ void EverySmallLight(InstallFolder& folder) {
     s.Wick(Happy, "I'm going to tell them about biscuits. Look for me, Nell!");
     s.Label("jump");
     s.Sound(sound::kChime);
-    s.Illustrate(picture::kConstellation, {Effect::LensFlare, 2000, prop::kFlare, 0, 2000, 1});
+    s.Illustrate(picture::kConstellation, LensFlare(2000, LensFlareTransition::Side::Right));
     s.Narrate(
         "The charts call it a star of no importance. But each dusk\n"
         "the Keeper of Velmira dips her lantern twice, and the tip\n"
@@ -259,7 +259,7 @@ void Encore(InstallFolder& folder) {
     s.Label("both");
     s.Wick(Happy, "You've found both endings! I can never pick a favourite.");
     s.Label("offer");
-    s.Ask("Wick has been practising some tricks with light.\nHe would very much like an audience.",
+    s.Ask("Wick has been practising tricks, and would love an audience.",
           {"Say goodnight", "Stay for the light show"});
     s.script().If(Var(Answer), "==", 0, "goodnight").Chain(chapter::kTour);
     s.script().Label("goodnight").End();

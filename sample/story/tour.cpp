@@ -8,44 +8,40 @@ using authoring::Params;
 using authoring::To;
 using authoring::Var;
 using enum Face;
+using namespace transition;
+using action::ParamsOf;
+using transition::Fade;
 
 constexpr int kTrick = FirstFreeAction;
 
-// The old-film transition is left out, because OVERLAP has no way to give it a duration.
 void ShowTransitions(Stage& s) {
     struct Trick {
         const char* patter;
-        Params transition;
+        Params params;
     };
     const std::vector<Trick> tricks{
-        {"The Cut. Blink and you'll miss it.", {Effect::Cut, 100}},
+        {"The Cut. Blink and you'll miss it.", Cut(100)},
         {"The Fade, for when nobody is in a hurry.", Fade(1200)},
         {"The Rule: a grey picture says which part goes first.", SoftRule(prop::kSweepRule, 1600)},
-        {"The Wipe, in the best shape there is.", {Effect::Wipe, 1200, 1, prop::kStarShape}},
-        {"The Rotate. This is how I arrived.", {Effect::Rotate, 1200, 0}},
-        {"The Lens Flare. Stars are born knowing this one.",
-         {Effect::LensFlare, 2000, prop::kFlare, 0, 2000, 0}},
-        {"The Twist, or What the Bath Does.", {Effect::Twist, 1500, 0}},
-        {"The Bounce. This is how I landed.", {Effect::Bounce, 900, 11, 3, 80, 60}},
-        {"The Clap. Mind your fingers.", {Effect::Clap, 1200, 1}},
-        {"The Glass. I have already apologised for this.", {Effect::Glass, 2600, 0}},
-        {"The Fire. Do not try it in a lighthouse.", {Effect::Fire, 2200}},
-        {"The Water, to put out the Fire.", {Effect::Water, 2200}},
-        {"The Door. Down has so many of these!", {Effect::Door, 1300, 0}},
-        {"And the Blur, for leaving in style.", {Effect::Blur, 1200, 1}},
+        {"The Wipe, in the best shape there is.", StarWipe(1200)},
+        {"The Rotate. This is how I arrived.", Rotate(1200)},
+        {"The Lens Flare. Stars are born knowing this one.", LensFlare(2000)},
+        {"The Twist, or What the Bath Does.", Twist(1500)},
+        {"The Bounce. This is how I landed.", Bounce(900, 3, {80, 60})},
+        {"The Clap. Mind your fingers.", Clap(1200)},
+        {"The Glass. I have already apologised for this.", Glass(2600)},
+        {"The Fire. Do not try it in a lighthouse.", Fire(2200)},
+        {"The Water, to put out the Fire.", Water(2200)},
+        {"The Door. Down has so many of these!", Door(1300)},
+        {"And the Blur, for leaving in style.", Blur(1200)},
     };
     constexpr std::array kBackdrops{picture::kDawn, picture::kShore, picture::kDusk,
                                     picture::kLampRoom};
     size_t shown = 0;
-    for (const auto& [patter, transition] : tricks) {
+    for (const auto& [patter, params] : tricks) {
         s.Wick(Calm, patter);
-        s.Show({kBackdrops[shown++ % kBackdrops.size()]}, transition);
+        s.Show({kBackdrops[shown++ % kBackdrops.size()]}, params);
     }
-}
-
-void MakeTrick(Stage& s, Params kindAndSettings) {
-    kindAndSettings.insert(kindAndSettings.begin(), kTrick);
-    s.script().Add(Command::ACTMAKE, kindAndSettings).Add(Command::ACTPLAY, kTrick);
 }
 
 void EndTrick(Stage& s) {
@@ -56,8 +52,8 @@ void EndTrick(Stage& s) {
 void ShowStarTricks(Stage& s) {
     constexpr int kStarSlot = 30;
     s.script().Add(Command::IMREAD, kStarSlot, prop::kStar);
-    const auto perform = [&](const Params& action, const char* patter) {
-        MakeTrick(s, action);
+    const auto perform = [&](const Params& trick, const char* patter) {
+        s.StartAction(kTrick, trick);
         s.Compose({picture::kNight});
         s.Place(PropLayer, kStarSlot, {350, 110}, kTrick);
         s.script().Add(Command::LYSIZE, PropLayer, 100, 100).Add(Command::LYANTI, PropLayer, true);
@@ -65,10 +61,11 @@ void ShowStarTricks(Stage& s) {
         s.Wick(Calm, patter);
         EndTrick(s);
     };
-    perform({ActionKind::Spin, 3000, 0, 0},
+    perform(ParamsOf(RotationSetup{.period = 3000}),
             "Next, things that keep moving. My cousin will spin...");
-    perform({ActionKind::Scroll, 5000, true, true, 100, 200, 0, 350, 30, 0, 600, 200, 0, 350, 280,
-             -300, 100, 200, 0},
+    const std::vector<ScrollSetup::Key> lap{
+        {100, 200}, {350, 30}, {600, 200}, {350, 280, -300}, {100, 200}};
+    perform(ParamsOf(ScrollSetup{.period = 5000, .loop = true, .smooth = true, .keys = lap}),
             "...and fly a lap of the harbour. Show-off.");
     s.script().Add(Command::IMFREE, kStarSlot);
 }
@@ -79,14 +76,21 @@ void ShowWeatherTricks(Stage& s) {
     s.Wick(Calm, "I can do rain. Seven hundred drops, all by hand.");
     s.StopAmbience();
 
-    MakeTrick(s, {ActionKind::Fire, 9000, 400, 420, true});
+    s.StartAction(kTrick, ParamsOf(FireSetup{.baseHeat = 9000, .spanWidth = 420}));
     s.Compose({picture::kShore});
     s.Place(PropLayer, prop::kDriftwood, {200, 46}, kTrick);
     s.Reveal(Fade(600));
     s.Wick(Calm, "A bonfire on the beach, to dry off by.");
     EndTrick(s);
 
-    MakeTrick(s, {ActionKind::Raster, 1500, 800, 800, 18, 2});
+    s.Compose({picture::kNight});
+    s.Place(PropLayer, prop::kPoolRim, {});
+    s.Reveal(Fade(600));
+    s.StartAction(kTrick, ParamsOf(RasterSetup{.fadeIn = 800,
+                                               .fadeOut = 800,
+                                               .wavePeriod = 1500,
+                                               .amplitude = 18,
+                                               .mode = RasterSetup::Mode::Both}));
     s.script().Add(Command::SCREENACT, kTrick);
     s.Wick(Calm, "And this is how the town looks from inside a rock pool.");
     s.script().Add(Command::ACTSTOP, kTrick);
@@ -96,6 +100,11 @@ void ShowWeatherTricks(Stage& s) {
 
 void ShowCamera(Stage& s) {
     constexpr int kFrontCamera = 0;
+    constexpr struct {
+        int x;
+        int y;
+        int zoom;
+    } kPath[]{{400, 300, 0}, {270, 290, 48}, {400, 280, 46}, {540, 240, 50}, {400, 300, 0}};
     s.Compose({picture::kDusk});
     s.script().Add(Command::LYBLEND, BackdropLayer, true).Add(Command::LYANTI, BackdropLayer, true);
     // A star that the camera passes by, and Wick, whom it leaves where he is.
@@ -111,12 +120,9 @@ void ShowCamera(Stage& s) {
         .Add(Command::LYCAMSTATE, WickLayer, false, false, 0, 0);
     s.Reveal(Fade(600));
     s.Wick(Calm, "Now hold on to something. I'm going to move your eyes.");
-    s.script().CloseWindow().Add(Command::CAMMOVE, kFrontCamera, 7000,  //
-                                 400, 300, 0, 0,                        //
-                                 270, 290, 0, 48,                       //
-                                 400, 280, 0, 46,                       //
-                                 540, 240, 0, 50,                       //
-                                 400, 300, 0, 0);
+    Params flight{kFrontCamera, 7000};
+    for (const auto& [x, y, zoom] : kPath) flight.insert(flight.end(), {x, y, 0, zoom});
+    s.script().CloseWindow().Add(Command::CAMMOVE, flight);
 }
 
 void ShowMovie(Stage& s) {
@@ -139,8 +145,6 @@ void ShowMovie(Stage& s) {
 
 void ShowLettering(Stage& s) {
     constexpr int kShadowColour = 1;
-    constexpr int kWaitingCursor = 2;
-    constexpr int kArrow = 0;
     s.Show({.backdrop = picture::kShore, .wick = Resolute});
     s.script()
         .Add(Command::MESFTSIZE, 40)
@@ -151,13 +155,13 @@ void ShowLettering(Stage& s) {
     s.script()
         .Add(Command::MESFTSIZE, layout::window::kLetterSize)
         .Add(Command::MESFTBLOD, false)
-        .Add(Command::MESFTSHADOW, false)
-        .Add(Command::CURSOR, kWaitingCursor, prop::kCursor);
+        .Add(Command::MESFTSHADOW, false);
+    s.UsePointer(prop::kCursor);
     s.Message(NamePlate::Wick, kCream, "",
               {"I can twinkle ", OutCode::FirstPicture, " in the middle of a sentence,",
                OutCode::ClickWait, OutCode::NewLine, "wait until you're ready,", OutCode::PageBreak,
                "and turn the page. Have you seen your pointer?", OutCode::ClickWait});
-    s.script().Add(Command::CURSOR, kWaitingCursor, kArrow);
+    s.UsePointer(kArrow);
 }
 
 // The commands that nobody sees at work: lists, waits, chance, and those that do nothing.
@@ -176,15 +180,15 @@ void TakeABow(Stage& s, InstallFolder& folder) {
         .Add(Command::SEREAD, kSlot, sound::kChime)
         .Add(Command::SEPLAY, kSlot, 0, false, false)
         .Add(Command::SAVESAM, kNamedSprite, picture::kTitle);
-    s.Show({picture::kShore, Happy, Happy}, {Effect::Wipe, 1000, 1, prop::kStarShape});
+    s.Show({picture::kShore, Happy, Happy}, StarWipe(1000));
     script.Add(Command::SEWAIT, kSlot, kPlayback)
         .Add(Command::SEFREE, kSlot)
         .Add(Command::BGMLIST, kList, music::kHomecoming)
         .Add(Command::BGMPLAY, kList, false, true, 500);
     s.Nell(Happy, "Bravo! Now put the town back the way you found it.");
 
-    folder.AddSound(Source::Voices, "BOW0000", Babble(Speaker::Wick, bows[0]));
-    folder.AddSound(Source::Voices, "BOW0001", Babble(Speaker::Wick, bows[1]));
+    folder.AddSound(DataSource::Voices, "BOW0000", Babble(Speaker::Wick, bows[0]));
+    folder.AddSound(DataSource::Voices, "BOW0001", Babble(Speaker::Wick, bows[1]));
     script.Add(Command::RANDOM, Counter, 0, 1)
         .Add(Command::VOICELIST, kList, "BOW")
         .Add(Command::VOICEPLAY, kList, Var(Counter), false)

@@ -68,7 +68,7 @@ const Kind kKinds[] = {
     {"Picture", Sprites, "*", PlaysOn, kLayerError},
 
     {"FirstScenario", Scenarios, "START.ZSD", Closes, "データを読み込めませんでした。"},
-    {"Viewer", Scenarios, "CGVIEW.ZSD", Closes, kScreenError},
+    {"OpenedFromExtras", Scenarios, "@(CGVIEW|SHORE).ZSD", Closes, kScreenError},
     {"List", Scenarios, "*LIST.ZSD", PlaysOn},
     // The built-in values take over. They put the controls elsewhere, or name other sprites.
     {"Layout", Scenarios, "@(TITLE|CONF|OPTION|MESWND).ZSD", MouseFails},

@@ -184,9 +184,8 @@ void CDIBMesWnd::DirtyWindow() {
     CDIBBackBuffer& backBuffer = host().BackBuffer();
     if (IsDrawn()) {
         if (const auto cursor = WaitCursorQuad()) backBuffer.AddRGN(*cursor);
-        ForEachCtrl([](CDIBBaseCtrl& control) {
-            if (control.IsChanged()) control.UpdateRGN(nullptr);
-        });
+        // IsChanged won't do here, because capturing the screen for a transition resets it.
+        ForEachCtrl([](CDIBBaseCtrl& control) { control.UpdateVertex(); });
     }
     const Look before = std::exchange(mLastLook, CurrentLook());
     if (before == mLastLook) return;

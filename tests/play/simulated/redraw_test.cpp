@@ -15,6 +15,8 @@ class Redrawing : public testing::Test, public SampleRig {
 protected:
     static constexpr int kSpell = 20;
 
+    Redrawing() { mCapture.Create(kScreenWidth, kScreenHeight); }
+
     int64_t PixelsPresentedPerFrame() {
         RunFrames(kSpell);
         desktop().window.pixelsPresented = 0;
@@ -22,12 +24,12 @@ protected:
         return desktop().window.pixelsPresented / kSpell;
     }
 
+    void Capture() { CurrentScreen()->CopyImage(mCapture); }
+
     bool LooksFreshlyDrawn() {
-        CDIBImage fresh;
-        fresh.Create(kScreenWidth, kScreenHeight);
-        CurrentScreen()->CopyImage(fresh);
-        fresh.FillAlpha(0);
-        return std::ranges::equal(desktop().window.pixels, fresh.Pixels());
+        Capture();
+        mCapture.FillAlpha(0);
+        return std::ranges::equal(desktop().window.pixels, mCapture.Pixels());
     }
 
     bool StaysFresh() {
@@ -38,10 +40,17 @@ protected:
         return true;
     }
 
+    void AwaitMessage() {
+        Await("a message", [&] { return Window() && Window()->IsWaitingForClick(); });
+    }
+
     void Hover(CBaseGame& owner, int id) {
         const Point corner = owner.GetCtrl(id)->GetPos();
         MoveMouse({corner.x + 12, corner.y + 12});
     }
+
+private:
+    CDIBImage mCapture;
 };
 
 TEST_F(Redrawing, WaitingPresentsNextToNothingAndLeavesNothingStale) {
@@ -55,7 +64,7 @@ TEST_F(Redrawing, WaitingPresentsNextToNothingAndLeavesNothingStale) {
 
     Operate(CDIBTitleScreen::Start);
     MoveMouse(kOffControls);
-    Await("a message", [&] { return Window() && Window()->IsWaitingForClick(); });
+    AwaitMessage();
     EXPECT_LT(PixelsPresentedPerFrame(), 50 * 50) << "no more than the wait cursor";
     EXPECT_TRUE(StaysFresh()) << "while waiting";
     Hover(*Window(), MesWndSetup::Options);
@@ -65,6 +74,41 @@ TEST_F(Redrawing, WaitingPresentsNextToNothingAndLeavesNothingStale) {
         Press(key);
         EXPECT_TRUE(StaysFresh()) << "when hiding the window, showing it and reading on";
     }
+    AwaitMessage();
+    for (const int notches : {1, -1}) {
+        TurnWheel(notches);
+        EXPECT_EQ(Window()->IsViewingBacklog(), notches > 0);
+        EXPECT_TRUE(StaysFresh()) << "when looking back and returning";
+    }
+}
+
+// The story has name plates, choices, screen actions and a movie on a layer.
+TEST_F(Redrawing, NothingGoesStaleInTheCourseOfTheStory) {
+    StartTitle();
+    Operate(CDIBTitleScreen::Start);
+    AwaitMessage();
+    int staleFrames = 0;
+    GoOnUntil(
+        [&] {
+            if (Window() && !LooksFreshlyDrawn()) ++staleFrames;
+            return IsOnTitleMenu();
+        },
+        {.encore = kStayForTheShow});
+    EXPECT_EQ(staleFrames, 0);
+}
+
+TEST_F(Redrawing, AButtonThatChangesJustBeforeTheScreenIsCapturedGetsItsNewLook) {
+    StartTitle();
+    Operate(CDIBTitleScreen::Start);
+    AwaitMessage();
+    CDIBBaseCtrl& button = *Window()->GetCtrl(MesWndSetup::Save);
+    const Point inside{button.GetPos().x + 12, button.GetPos().y + 12};
+    const uint32_t enabled = Pixel(inside);
+
+    button.SetEnable(false);
+    Capture();
+    RunFrames();
+    EXPECT_NE(Pixel(inside), enabled);
 }
 
 }  // namespace

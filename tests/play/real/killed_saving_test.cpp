@@ -46,7 +46,8 @@ protected:
     // Every round starts from the same files and loads the first message from slot 1. The quick
     // save holds the second message, which the configuration doesn't know as read.
     void SetUp() override {
-        ASSERT_TRUE(ReplaceFile(InstallFolder() / "Novel.ini", AsBytes("[System]\nNoneEffect=1\n")));
+        ASSERT_TRUE(
+            ReplaceFile(InstallFolder() / "Novel.ini", AsBytes("[System]\nNoneEffect=1\n")));
         Start();
         SkipOpening();
         Click(TitleButton(CDIBTitleScreen::Start));
@@ -95,7 +96,9 @@ protected:
         EXPECT_EQ(AwaitExit(), ChildProcess::kKilledBy + SIGXFSZ);
     }
 
-    Bytes Read(const char* name) const { return ReadWholeFile(SaveFolder() / name).value_or(Bytes()); }
+    Bytes Read(const char* name) const {
+        return ReadWholeFile(SaveFolder() / name).value_or(Bytes());
+    }
 
     Victim mSlot{"GAME00.SAV", [this] { Click(WindowButton(MesWndSetup::QuickSave)); }};
     // It is written at each message's load point.

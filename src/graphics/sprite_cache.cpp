@@ -97,7 +97,7 @@ std::optional<CSpriteCache::Key> CSpriteCache::MakeKey(std::string_view name) {
 
 int CSpriteCache::CmpDWORD8(const Key& a, const Key& b) {
     const std::strong_ordering order = a <=> b;
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 CSpriteCache::Entry* CSpriteCache::Find(const Key& key) {

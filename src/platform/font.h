@@ -25,7 +25,7 @@ struct FontStyle {
     // Tenths of a degree, anticlockwise about the start of the baseline.
     int escapement = 0;
 
-    auto operator<=>(const FontStyle&) const = default;
+    auto operator<=>(const FontStyle&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 enum class GlyphEdges { Smooth, Hard };

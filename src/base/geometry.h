@@ -39,6 +39,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The smallest rectangle around both. The first may be empty.
+constexpr Rect Enclosing(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 // Empty, and possibly inverted, when the two don't overlap.
 constexpr Rect Intersect(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -2,16 +2,9 @@
 
 #include <pixman.h>
 
-#include <algorithm>
 #include <span>
 
 namespace velmira {
-
-Rect Enclosing(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) return b;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 struct Region::Bands : pixman_region32_t {
     Bands() { pixman_region32_init(this); }

@@ -7,9 +7,6 @@
 
 namespace velmira {
 
-// The smallest rectangle around both. The first may be empty.
-Rect Enclosing(const Rect& a, const Rect& b);
-
 // A set of pixels, built from rectangles whose right and bottom edges are exclusive.
 class Region {
 public:

@@ -10,7 +10,7 @@ class IniFile;
 
 // The engine's switches, from the "System" section of the ini file.
 struct Settings {
-    bool noneEffect = false;   // transitions, animations and sound waits finish at once
+    bool noneEffect = false;   // transitions, camera moves and sound waits finish at once
     int frameSpeed = 1;        // kept in the file, used by nothing
     bool altAndEnter = false;  // Alt+Enter switches between window and full screen
     bool systemSE = true;      // the system sounds are loaded

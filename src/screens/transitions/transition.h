@@ -137,7 +137,7 @@ struct BlurTransition {
 
 using NoTransition = std::monostate;
 
-// One change from a picture to the next. The index of the alternative is the number of its kind.
+// One change from a picture to the next. The alternatives follow the order of OVERLAP's kinds.
 using Transition =
     std::variant<NoTransition, BltTransition, FadeTransition, AlphaTransition, WipeTransition,
                  RotateTransition, LensFlareTransition, TwistTransition, BoundTransition,

@@ -10,6 +10,8 @@ constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kPaletteEntries = 256;
 constexpr uint32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize + 4 * kPaletteEntries;
 constexpr uint32_t kPixelCount = kScreenWidth * kScreenHeight;
+constexpr uint16_t kPlanes = 1;
+constexpr uint16_t kBitsPerPixel = 8;
 
 constexpr size_t IndexOf(int x, int y) {
     return static_cast<size_t>(y * kScreenWidth + x);
@@ -44,8 +46,8 @@ Bytes HitMapWriter::Write(RowOrder order) const {
     out.U32(kInfoHeaderSize);
     out.I32(kScreenWidth);
     out.I32(topDown ? -kScreenHeight : kScreenHeight);
-    out.U16(1);  // planes
-    out.U16(8);  // bits per pixel
+    out.U16(kPlanes);
+    out.U16(kBitsPerPixel);
     out.PadTo(kFileHeaderSize + kInfoHeaderSize);
 
     for (uint32_t grey = 0; grey < kPaletteEntries; ++grey) out.U32(grey * 0x010101);

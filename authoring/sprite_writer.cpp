@@ -18,7 +18,7 @@ constexpr uint16_t kFormat = 1;
 // Shorter runs take no less room than their pixels do on their own.
 constexpr size_t kShortestAlphaRun = 6;
 constexpr size_t kShortestColourRun = 3;
-constexpr size_t kMaxAlphaCount = kAlphaRunFlag - 1;
+constexpr size_t kMaxAlphaCount = kAlphaCountMask;
 constexpr size_t kMaxColourCount = kOperationCountMask;
 
 void CheckPicture(PictureView picture) {

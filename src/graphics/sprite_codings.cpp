@@ -46,7 +46,7 @@ private:
 
 void ReadAlphaRun(ByteReader& in, PixelCursor& out) {
     const uint16_t word = in.U16();
-    const size_t count = word & ~kAlphaRunFlag & 0xFFFF;
+    const size_t count = word & kAlphaCountMask;
     if (word & kAlphaRunFlag) return out.Repeat(WithAlpha(0, in.U8()), count + 1);
     for (const uint8_t alpha : in.Take(count)) out.Put(WithAlpha(0, alpha));
 }

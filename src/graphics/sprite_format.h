@@ -23,6 +23,7 @@ inline constexpr int kLongElementValues = 6;
 
 // A word of the SGD alpha part: a count, of repeats less one when this bit is set.
 inline constexpr uint16_t kAlphaRunFlag = 0x8000;
+inline constexpr uint16_t kAlphaCountMask = 0x7FFF;
 
 // A byte of the SGD colour part: the operation in the top two bits, a count in the rest.
 enum class ColourOperation : uint8_t { Literal = 0, Run = 1, Delta = 2, Invalid = 3 };

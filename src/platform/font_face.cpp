@@ -23,6 +23,8 @@ constexpr double kItalicSlant = 0.2;
 constexpr double kBoldWidening = 1.0 / 24;
 // Outlines are measured in 64ths of a pixel.
 constexpr FT_Pos kPixel = 64;
+// Transformation matrices are 16.16.
+constexpr double kMatrixOne = 0x10000;
 
 struct FontFile {
     std::string path;
@@ -92,7 +94,7 @@ char32_t ToCodePoint(uint16_t code) {
 }
 
 void Transform(FT_Outline& outline, double xx, double xy, double yx, double yy) {
-    const auto fixed = [](double value) { return std::lround(value * 0x10000); };
+    const auto fixed = [](double value) { return std::lround(value * kMatrixOne); };
     const FT_Matrix matrix{fixed(xx), fixed(xy), fixed(yx), fixed(yy)};
     FT_Outline_Transform(&outline, &matrix);
 }

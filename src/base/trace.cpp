@@ -12,6 +12,8 @@ namespace {
 
 constexpr size_t kEntryCount = 256;
 constexpr size_t kMaxTextLength = 1022;
+// Less the umask: read and write for all.
+constexpr mode_t kCrashLogMode = 0666;
 
 // "【実行ログ】" in Shift-JIS, spelled out because a signal handler can't convert text.
 constexpr std::string_view kHeading = "\x81\x79\x8E\xC0\x8D\x73\x83\x8D\x83\x4F\x81\x7A\n";
@@ -19,6 +21,8 @@ constexpr std::string_view kHeading = "\x81\x79\x8E\xC0\x8D\x73\x83\x8D\x83\x4F\
 struct Entry {
     // Keeps a record whole when its writer is so slow that the ring comes round to it again.
     std::atomic_flag inUse;
+    // An empty text is a record too.
+    bool isRecorded = false;
     uint16_t length = 0;
     std::array<char, kMaxTextLength> text{};
 
@@ -58,7 +62,7 @@ int CreateCrashLog(const char* folderPath) {
     if (folder < 0) return -1;
     const int file =
         openat(folder, kCrashLogName.data(),
-               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kCrashLogMode);
     close(folder);
     return file;
 }
@@ -74,7 +78,7 @@ void WriteCrashLog(const char* folder) {
     for (size_t i = 0; i < kEntryCount; ++i) {
         Entry& entry = gEntries[(oldest + i) % kEntryCount];
         entry.UnlessInUse([&] {
-            if (entry.length > 0) WriteLine(file, ++number, {entry.text.data(), entry.length});
+            if (entry.isRecorded) WriteLine(file, ++number, {entry.text.data(), entry.length});
         });
     }
     Write(file, "New\n");
@@ -85,7 +89,7 @@ void WriteCrashLog(const char* folder) {
 
 bool StartExecLog() {
     if (gOn) return false;
-    for (Entry& entry : gEntries) entry.UnlessInUse([&] { entry.length = 0; });
+    for (Entry& entry : gEntries) entry.UnlessInUse([&] { entry.isRecorded = false; });
     gNextEntry = 0;
     gOn = true;
     return true;
@@ -96,6 +100,7 @@ void AddExecLog(std::string_view text) {
     Entry& entry = gEntries[gNextEntry.fetch_add(1, std::memory_order_relaxed) % kEntryCount];
     entry.UnlessInUse([&] {
         entry.length = static_cast<uint16_t>(text.copy(entry.text.data(), kMaxTextLength));
+        entry.isRecorded = true;
     });
 }
 

@@ -41,8 +41,9 @@ TEST_F(Trace, TheLogListsWhatRanWhileTheRingWasOn) {
     EXPECT_FALSE(StartExecLog());
 
     CExample::Operation(0);
+    AddExecLog("");
     AddExecLog(std::string(2000, 'x'));
-    EXPECT_EQ(CrashLog(), "【実行ログ】\nOld\n0001:CExample::Operation\n0002:" +
+    EXPECT_EQ(CrashLog(), "【実行ログ】\nOld\n0001:CExample::Operation\n0002:\n0003:" +
                               std::string(1022, 'x') + "\nNew\n");
 }
 

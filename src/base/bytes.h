@@ -45,7 +45,6 @@ public:
     int16_t I16() { return static_cast<int16_t>(U16()); }
     int32_t I32() { return static_cast<int32_t>(U32()); }
     float F32() { return std::bit_cast<float>(U32()); }
-    double F64() { return std::bit_cast<double>(U64()); }
     bool Bool() { return U8() != 0; }
 
     ByteView Take(size_t count) {
@@ -91,7 +90,6 @@ public:
     void I16(int16_t value) { U16(static_cast<uint16_t>(value)); }
     void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
     void F32(float value) { U32(std::bit_cast<uint32_t>(value)); }
-    void F64(double value) { U64(std::bit_cast<uint64_t>(value)); }
     void Bool(bool value) { U8(value ? 1 : 0); }
 
     void Append(ByteView bytes);

@@ -23,9 +23,10 @@ inline constexpr int kCtrlStates = 5;
 using StateParts = std::array<int, kCtrlStates>;
 
 enum class JumpDirection { Up = 0, Down = 1, Left = 2, Right = 3, Tab = 4 };
+inline constexpr int kJumpDirections = 5;
 
 // The id of the control that gets the focus, for each JumpDirection.
-using JumpRow = std::array<int, 5>;
+using JumpRow = std::array<int, kJumpDirections>;
 inline constexpr JumpRow kNoJumps = {kNoCtrl, kNoCtrl, kNoCtrl, kNoCtrl, kNoCtrl};
 inline constexpr int kMaxJumpRows = 256;
 

@@ -14,6 +14,8 @@ namespace velmira {
 namespace {
 
 constexpr int kMaxMessageItems = 24;
+// The number, the enabled flag and the position come before the parts.
+constexpr int kChoiceItemHeadParams = 4;
 
 enum class ColourRole { Text = 0, Shadow = 1, Count };
 
@@ -200,7 +202,7 @@ void CDIBSnrScreen::MoveCmdMESVSTOP() {
 
 void CDIBSnrScreen::MoveCmdSELMAKE() {
     TRACE_CALL();
-    CommandArgs args = Args(4 + kCtrlStates);
+    CommandArgs args = Args(kChoiceItemHeadParams + kCtrlStates);
     const int number = args.Index(WindowChoice::kMaxItems);
     ChoiceItem item{args.Flag(), {args.Value(), args.Value()}};
     for (int& part : item.parts) part = args.Value();

@@ -8,7 +8,6 @@
 #include "graphics/back_buffer.h"
 #include "media/bgm_buffer.h"
 #include "scenario/snr_vvram.h"
-#include "services/debug_library.h"
 #include "services/save_data.h"
 
 namespace velmira {
@@ -187,15 +186,10 @@ void CDIBOmakeScreen::OpenViewer(int entry) {
         host(), this, ScenarioStart{.file = setup.viewerScenario, .music = PlayingMusic()});
     if (!viewer) return;
     CopyImage(viewer->Pages().GetFrontImage());
+    viewer->SetVariable(setup.countVariable, LoadSeenPictures(entry));
+    viewer->SetVariable(setup.groupVariable, mGroup);
+    viewer->SetVariable(setup.entryVariable, entry);
     host().Flow().ChangeScreen(SingleFade(setup.viewerFade), std::move(viewer), ScreenStack::Push);
-
-    const auto setVariable = [&](int variable, int value) {
-        host().SaveData().State().variables[variable] = value;
-        host().Debug().ValueChanged(variable, value);
-    };
-    setVariable(setup.countVariable, LoadSeenPictures(entry));
-    setVariable(setup.groupVariable, mGroup);
-    setVariable(setup.entryVariable, entry);
 }
 
 // Fills the image slots from 0 on, and returns how many that took.

@@ -31,6 +31,9 @@ public:
     // Resumes at the state's load point. After a failure the screen can't run.
     bool Load(ByteView state) override;
 
+    // For the choices and the picture viewer, which hand the story their results.
+    using CDIBSnrBaseScreen::SetVariable;
+
     // Only between Initialize and Release.
     CDIBMesWnd& Window() { return *mpMesWnd; }
 

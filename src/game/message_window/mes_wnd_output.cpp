@@ -5,8 +5,8 @@
 #include "base/numeric.h"
 #include "base/trace.h"
 #include "game/message_window/mes_wnd.h"
+#include "game/snr_screen.h"
 #include "screens/host.h"
-#include "services/debug_library.h"
 #include "services/input.h"
 #include "services/save_data.h"
 
@@ -231,8 +231,7 @@ void CDIBMesWnd::MoveSelect() {
     mChoice.Allow(true);
     FocusFirstOnKey(Button::ButtonCount);
     if (const std::optional<int> chosen = mChoice.Chosen()) {
-        host().SaveData().State().variables[mChoiceVariable] = *chosen;
-        host().Debug().ValueChanged(mChoiceVariable, *chosen);
+        mStory.SetVariable(mChoiceVariable, *chosen);
         mChoice.End();
         mBusy = false;
     }

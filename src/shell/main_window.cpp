@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kIniName = "Novel.ini";
 
 // By SystemSound. This title has none.
-constexpr std::array<std::string_view, 3> kSystemSoundNames = {"", "", ""};
+constexpr std::array<std::string_view, CMainWindow::kSystemSoundCount> kSystemSoundNames{};
 
 template <class Player>
 void ApplyOptions(Player& player, bool on, int volume) {

@@ -22,6 +22,8 @@ class CDSound;
 class CMainWindow final : public CAppBaseWindow, public Host {
 public:
     static constexpr int kFrameTime = 30;
+    // Cancel, decide and cursor on a control, as SystemSound numbers them.
+    static constexpr size_t kSystemSoundCount = 3;
 
     CMainWindow(const Environment& environment, Path installFolder, FirstScreenFactory firstScreen);
     ~CMainWindow() override;
@@ -136,7 +138,7 @@ private:
     std::unique_ptr<CSaveData> mpSaveData;
     std::unique_ptr<CRootFlow> mpFlow;
     DebugLibrary mDebug;
-    std::array<int, 3> mSystemSounds{};  // effect handles, by SystemSound
+    std::array<int, kSystemSoundCount> mSystemSounds{};  // effect handles, by SystemSound
     bool mCloseWithoutAsking = false;
 
     bool mRunning = false;  // the screen flow moves

@@ -1,5 +1,7 @@
 #include "services/read_text_store.h"
 
+#include <ranges>
+
 #include "base/text.h"
 #include "services/game_state.h"
 
@@ -54,8 +56,11 @@ size_t ReadTextStore::TotalBytes() const {
 }
 
 void ReadTextStore::Save(ByteWriter& out) const {
-    out.U32(mEntries.size());
-    for (const Entry& entry : mEntries) {
+    // A file whose first message was beyond the limits has an entry without bits.
+    auto owningBits =
+        mEntries | std::views::filter([](const Entry& entry) { return !entry.bits.empty(); });
+    out.U32(std::ranges::distance(owningBits));
+    for (const Entry& entry : owningBits) {
         out.Text(entry.name, kNameSize);
         out.Zeros(kNameFieldPadding);
         out.U32(entry.bits.size());

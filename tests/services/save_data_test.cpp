@@ -266,6 +266,9 @@ TEST(ReadText, WhatLiesBeyondTheLimitsStaysUnread) {
         store.MarkRead("0", message);
         EXPECT_FALSE(store.IsRead("0", message));
     }
+    ByteWriter saved;
+    store.Save(saved);
+    EXPECT_EQ(saved.Data().size(), 4);  // no file has read text yet
     for (int file = 0; file <= 1000; ++file) store.MarkRead(std::to_string(file), 1);
     EXPECT_TRUE(store.IsRead("999", 1));
     EXPECT_FALSE(store.IsRead("1000", 1));

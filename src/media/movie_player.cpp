@@ -81,6 +81,11 @@ void CVideoPlayer::Draw(Surface& window) {
     window.Present(mpRenderer->Picture(), std::span(&kScreenRect, 1));
 }
 
+void CVideoPlayer::Redraw(Surface& window) const {
+    TRACE_CALL();
+    if (mpRenderer) window.Present(mpRenderer->Picture(), std::span(&kScreenRect, 1));
+}
+
 void CVideoPlayer::Stop() {
     TRACE_CALL();
     if (mPlaying) {

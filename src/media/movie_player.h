@@ -33,6 +33,8 @@ public:
     // Sleeps on the clock until the next frame is due and shows it. That paces the frame loop, in
     // either mode and also while paused; no call waits longer than about a tenth of a second.
     void Draw(Surface& window);
+    // Shows the frame that Draw showed last again, for a window that must be painted anew.
+    void Redraw(Surface& window) const;
     void Stop();
     void Cleanup();
 

@@ -107,9 +107,12 @@ MessageResult CMainWindow::OnPaint(Message message) {
     if (!mpBackBuffer) return PassOn(message);
     Surface& surface = mDesktop.window.surface();
     if (mpMovie->IsPlaying()) {
-        const CDIBImage& picture =
-            mpMovie->IsPaused() ? mpMovie->GetEndFrame() : mpBackBuffer->Image();
-        surface.Present(picture.View(), {&kScreenRect, 1});
+        // A paused movie shows its frame in either mode; the end frame is kept in grab mode only.
+        if (mpMovie->IsPaused()) {
+            mpMovie->Redraw(surface);
+        } else {
+            surface.Present(mpBackBuffer->Image().View(), {&kScreenRect, 1});
+        }
     } else {
         mpBackBuffer->Draw(surface);
     }

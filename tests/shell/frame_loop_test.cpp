@@ -99,7 +99,8 @@ TEST_F(FrameLoopTest, AMovieTakesOverThePictureAndThePaceButNeverSpins) {
     };
     Put("DATA/FILM.MPG", authoring::WriteMpeg({{64, 48}, 50, paintWhite, 50}));
     Launch();
-    ASSERT_TRUE(host().Movie().Play("FILM.MPG", true));
+    // Window mode, which keeps no end frame.
+    ASSERT_TRUE(host().Movie().Play("FILM.MPG", false));
     RunFrames(2);
 
     EXPECT_NEAR(TimeOfTurns(10), 200, 20);
@@ -107,6 +108,9 @@ TEST_F(FrameLoopTest, AMovieTakesOverThePictureAndThePaceButNeverSpins) {
 
     host().PauseGame(true);
     EXPECT_GE(TimeOfTurns(10), 300);
+    std::ranges::fill(desktop().window.pixels, 0);
+    desktop().window.Send({MessageId::Paint});
+    EXPECT_GT(Pixel(400, 300), 0xF00000) << "a paused movie is painted again";
     host().PauseGame(false);
 
     ASSERT_TRUE(RunUntil([this] { return host().Movie().IsFinished(); }));

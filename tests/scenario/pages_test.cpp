@@ -301,6 +301,18 @@ TEST_F(Page, AnActionMovesItsLayerUntilItIsStoppedAndFreed) {
     EXPECT_EQ(Pages().GetBackLayer(2).GetProp().action, 5);
 }
 
+TEST_F(Page, FreeingAnActionThatWasNeverMadeStillTakesItOffTheFrontPage) {
+    Play(Shown(Box(0, 0).Add(LYACTION, 1, 4).Add(LYACTION, 2, 4))
+             .Add(LYACTION, 2, 4)
+             .Add(SCREENACT, 4)
+             .Add(ACTFREE, 4));
+
+    EXPECT_EQ(Pages().GetFrontLayer(1).GetProp().action, kNoAction);
+    EXPECT_EQ(Pages().GetFrontLayer(2).GetProp().action, kNoAction);
+    EXPECT_EQ(Pages().GetBackLayer(2).GetProp().action, 5);
+    EXPECT_EQ(Pages().GetScreenAction(), kNoAction);
+}
+
 TEST_F(Page, AScreenActionDrawsTheWholePageEvenAtRest) {
     Script script = Shown(Box(0, 0)).Add(ACTMAKE, 0, 1, 1000, 0, 0, 200, 100, 0);
     for (const int action : {0, -1, 0}) {

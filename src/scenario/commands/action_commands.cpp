@@ -95,14 +95,13 @@ void CDIBSnrBaseScreen::MoveCmdACTFREE() {
     CommandArgs args = Args(1);
     const int number = ReadActionNumber(args);
 
-    if (CDIBSnrAction& action = mpVVram->GetAction(number); action.IsSetup()) {
-        action.Release();
-        for (int layer = 0; layer < kLayersPerPage; ++layer) {
-            LayerProperties& prop = mpVVram->GetFrontLayer(layer).GetProp();
-            if (prop.action == number) prop.action = kNoAction;
-        }
-        if (mpVVram->GetScreenAction() == number) mpVVram->SetScreenAction(kNoAction);
+    if (CDIBSnrAction& action = mpVVram->GetAction(number); action.IsSetup()) action.Release();
+    // Also when it was never made: a layer that names such an action shows nothing.
+    for (int layer = 0; layer < kLayersPerPage; ++layer) {
+        LayerProperties& prop = mpVVram->GetFrontLayer(layer).GetProp();
+        if (prop.action == number) prop.action = kNoAction;
     }
+    if (mpVVram->GetScreenAction() == number) mpVVram->SetScreenAction(kNoAction);
     Finish(Then::NextFrame);
 }
 

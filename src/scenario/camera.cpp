@@ -17,6 +17,9 @@ constexpr float kFieldOfView = std::numbers::pi_v<float> / 2;
 constexpr float kFar = 1000.0f;
 constexpr float kNear = 0.1f;
 constexpr int kSavedKeyPoints = 2;
+// A key's zoom is given in percent and kept in thousandths.
+constexpr float kThousandthsPerPercent = 10;
+constexpr float kPerThousandth = 0.001f;
 
 void SaveVector(ByteWriter& out, const CVector& vector) {
     for (const float part : {vector.x, vector.y, vector.z, vector.w}) out.F32(part);
@@ -85,7 +88,7 @@ void CDIBCamera::AddMove(float x, float y, float z, float zoom) {
     TRACE_CALL();
     if (mKeyCount == kMaxKeys) return;
     mKeyPoints[mKeyCount] = {x, y, z, 0};
-    mKeyZooms[mKeyCount] = zoom * 10.0f;
+    mKeyZooms[mKeyCount] = zoom * kThousandthsPerPercent;
     ++mKeyCount;
 }
 
@@ -121,7 +124,7 @@ void CDIBCamera::Travel(float progress) {
     zoom.Setup();
     mTarget = {path.GetValue(0, progress), path.GetValue(1, progress), path.GetValue(2, progress),
                0};
-    mZoom = zoom.GetValue(0, progress) * 0.001f;
+    mZoom = zoom.GetValue(0, progress) * kPerThousandth;
 }
 
 void CDIBCamera::Transform(std::span<Quad> quads) const {

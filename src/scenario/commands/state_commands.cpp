@@ -1,12 +1,18 @@
+#include <array>
 #include <optional>
 
 #include "base/trace.h"
 #include "scenario/snr_base_screen.h"
 #include "screens/host.h"
+#include "services/game_state.h"
 #include "services/save_data.h"
 
 namespace velmira {
 namespace {
+
+// The item's number, its sprite, its parts, its hit map, id, x, y, enabled and its jump targets.
+constexpr int kSelectItemParams = 1 + 1 + std::tuple_size_v<decltype(SelectItem::parts)> + 1 + 4 +
+                                  std::tuple_size_v<decltype(SelectItem::jumpTargets)>;
 
 enum class ThumbnailKind { Tinted = 0, Mosaic = 10, Blurred = 20, Plain = 30, Sprite = 40 };
 
@@ -60,7 +66,7 @@ void CDIBSnrBaseScreen::MoveCmdSETSCENEFLAG() {
 
 void CDIBSnrBaseScreen::MoveCmdSELITEM() {
     TRACE_CALL();
-    CommandArgs args = Args(17);
+    CommandArgs args = Args(kSelectItemParams);
     const int number = args.Index(kTableSize);
     SelectItem item;
     item.partsName = args.Text(kNameSize);

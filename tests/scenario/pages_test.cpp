@@ -306,7 +306,9 @@ TEST_F(Page, FreeingAnActionThatWasNeverMadeStillTakesItOffTheFrontPage) {
              .Add(LYACTION, 2, 4)
              .Add(SCREENACT, 4)
              .Add(ACTFREE, 4));
+    RunFrames(1);
 
+    EXPECT_EQ(Painted(), (Rect{0, 0, 100, 100})) << "the layer shows itself again";
     EXPECT_EQ(Pages().GetFrontLayer(1).GetProp().action, kNoAction);
     EXPECT_EQ(Pages().GetFrontLayer(2).GetProp().action, kNoAction);
     EXPECT_EQ(Pages().GetBackLayer(2).GetProp().action, 5);

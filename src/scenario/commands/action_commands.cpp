@@ -96,10 +96,11 @@ void CDIBSnrBaseScreen::MoveCmdACTFREE() {
     const int number = ReadActionNumber(args);
 
     if (CDIBSnrAction& action = mpVVram->GetAction(number); action.IsSetup()) action.Release();
-    // Also when it was never made: a layer that names such an action shows nothing.
-    for (int layer = 0; layer < kLayersPerPage; ++layer) {
-        LayerProperties& prop = mpVVram->GetFrontLayer(layer).GetProp();
-        if (prop.action == number) prop.action = kNoAction;
+    // Also when it was never made: a layer that names such an action shows nothing. The page is
+    // redrawn, since it shows what the action drew.
+    for (int index = 0; index < kLayersPerPage; ++index) {
+        CDIBSnrLayer& layer = mpVVram->GetFrontLayer(index);
+        if (layer.GetProp().action == number) layer.SetAction(kNoAction);
     }
     if (mpVVram->GetScreenAction() == number) mpVVram->SetScreenAction(kNoAction);
     Finish(Then::NextFrame);

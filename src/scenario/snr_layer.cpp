@@ -28,6 +28,8 @@ void CDIBSnrLayer::SetDefaultProp() {
 
 bool CDIBSnrLayer::SetImage(std::string_view name) {
     TRACE_CALL();
+    // A picture that is given back must leave the page as well, even if no other takes its place.
+    mProp.changed |= static_cast<bool>(mProp.image);
     Release();
     if (!name.empty()) {
         mProp.image = mSprites->Read(name);

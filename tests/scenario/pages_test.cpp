@@ -113,6 +113,15 @@ TEST_F(Page, APageThatLeavesIsEmptiedButKeepsItsPictureUntilItChanges) {
     EXPECT_EQ(Pixel(400, 300), 0xFF0000);
 }
 
+TEST_F(Page, APictureThatIsReplacedByAMissingOneLeavesThePage) {
+    Script script;
+    Fill(script, "RED").Add(ATIMES, 0).Add(LYIMAGE, 0, "MISSING").Add(OVERLAP, 0, 0);
+    Play(script);
+
+    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(Pixel(400, 300), 0x000000);
+}
+
 TEST_F(Page, AFrameWithoutAVisibleChangePresentsNothing) {
     Play(Shown(Filled("RED")));
     RunFrames(2);

@@ -190,7 +190,8 @@ int RotDoorEffect::InitRotDoor(const RotDoorTransition& door, const Materials& m
 
 void RotDoorEffect::MoveRotDoor(const Stage& stage) {
     TRACE_CALL();
-    const float turned = stage.Progress() * kHalfTurn;
+    const float turned =
+        static_cast<float>(stage.elapsed) * kHalfTurn / static_cast<float>(stage.duration);
     mShowsBack = turned >= kQuarterTurn;
     // Half a turn more keeps the back from appearing mirrored.
     const CMatrix rotation = Rotation(turned > kQuarterTurn ? turned + kHalfTurn : turned);

@@ -14,7 +14,8 @@ constexpr int kFireFirstHeat = 5000;
 constexpr int kFireHeatGain = 10000;
 
 constexpr float kWaterHandOver = 0.4f;
-constexpr int kDropPercent = 50;  // of the frames
+constexpr float kWaterFadeRate = 1.6666666f;  // fades in over the rest of the time
+constexpr int kDropPercent = 50;              // of the frames
 constexpr int kDropEnergy = 500;
 
 constexpr int kFilmCells = 5;
@@ -22,9 +23,8 @@ constexpr Pixel kSepia = 0x00FFAB50;
 constexpr float kFilmNarrowing = 0.6f;
 constexpr int kFilmAlphaLoss = 128;  // by the end of the squeeze
 
-// Fades the new picture in between the hand-over and the end.
-void BlendNewPicture(const Stage& stage, float handOver, CDIBImage& target) {
-    const float share = (stage.Progress() - handOver) / (1 - handOver);
+// Lays the new picture over the target once its share, 0 to 1, has begun.
+void BlendNewPicture(const Stage& stage, float share, CDIBImage& target) {
     if (share >= 0) BlendWhole(stage.to, target, Truncate<uint8_t>(share * 255));
 }
 
@@ -61,7 +61,7 @@ void FireEffect::DrawFire(const Stage& stage, CDIBImage& target) const {
     }
     if (stage.Progress() < kFireHandOver) stage.from.Copy(target);
     mFire.Draw(target);
-    BlendNewPicture(stage, kFireHandOver, target);
+    BlendNewPicture(stage, (stage.Progress() - kFireHandOver) / (1 - kFireHandOver), target);
 }
 
 int WaterEffect::InitWater(const WaterTransition& water, const Materials& materials) {
@@ -90,7 +90,7 @@ void WaterEffect::DrawWater(const Stage& stage, CDIBImage& target) {
         return;
     }
     mWater.Draw(target);
-    BlendNewPicture(stage, kWaterHandOver, target);
+    BlendNewPicture(stage, (stage.Progress() - kWaterHandOver) * kWaterFadeRate, target);
 }
 
 int FilmEffect::InitFilm(const FilmTransition& film, const Materials& materials) {

@@ -26,7 +26,9 @@ constexpr float kKacchinSettleRate = 1.4285715f;
 constexpr float kKacchinRattle = 100;  // pixels
 
 constexpr float kDoorDistance = 2500;
-constexpr float kDoorNearLimit = 0.1f;
+constexpr float kDoorNearPlane = 0.1f;
+// A corner nearer than this share of the eye's distance, or behind the eye, goes to (0, 0).
+constexpr float kDoorNearestShare = 0.1f;
 constexpr float kDoorDarknessPerDepth = 0.51f;
 
 // How far a half of the given length has come onto the screen.
@@ -43,7 +45,7 @@ Corner ProjectDoorCorner(Corner corner, const CMatrix& rotation, const CMatrix& 
     CVector point(corner.x - kCentreX, corner.y - kCentreY, 0, 1);
     point.MulMatrix(rotation).MulMatrix(view);
     const float distance = point.z * (1 / kDoorDistance);
-    if (distance <= kDoorNearLimit) return {};
+    if (distance <= kDoorNearestShare) return {};
     const int darkness = Truncate(Truncate(point.z - kDoorDistance) * kDoorDarknessPerDepth);
     return SaturatedCorner(kCentreX + point.x / distance, kCentreY + point.y / distance,
                            std::clamp(darkness, 0, 255));
@@ -195,7 +197,7 @@ void RotDoorEffect::MoveRotDoor(const Stage& stage) {
     mShowsBack = turned >= kQuarterTurn;
     // Half a turn more keeps the back from appearing mirrored.
     const CMatrix rotation = Rotation(turned > kQuarterTurn ? turned + kHalfTurn : turned);
-    const CMatrix view = FrontalView(kDoorDistance, kDoorNearLimit);
+    const CMatrix view = FrontalView(kDoorDistance, kDoorNearPlane);
 
     mDoor = CDIBImage::SetVertex(0, 0, 0, 0, kScreenWidth, kScreenHeight, kNoTint);
     for (Corner& corner : mDoor.corners) corner = ProjectDoorCorner(corner, rotation, view);

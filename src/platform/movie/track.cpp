@@ -37,8 +37,16 @@ MovieTrack::MovieTrack(ByteStream& stream, AVCodecID codec, int firstId, int las
 bool MovieTrack::OpenDemuxer() {
     const AVInputFormat* demuxer = av_find_input_format("mpeg");
     auto* block = static_cast<uint8_t*>(av_malloc(kReadBlockBytes));
+    if (!demuxer || !block) {
+        av_free(block);
+        return false;
+    }
+    // Once it is made, the context owns the block.
     mpIo.reset(avio_alloc_context(block, kReadBlockBytes, 0, this, ReadBytes, nullptr, SeekBytes));
-    if (!demuxer || !block || !mpIo) return false;
+    if (!mpIo) {
+        av_free(block);
+        return false;
+    }
     AVFormatContext* format = avformat_alloc_context();
     if (!format) return false;
     format->pb = mpIo.get();

@@ -157,7 +157,7 @@ void CDIBImage::Copy(CDIBImage& target, const Quad& quad) const {
 }
 
 void CDIBImage::Copy(CDIBImage& target) const {
-    if (target.mWidth == mWidth) return Copy(target.Pixels());
+    if (target.mWidth == mWidth && !target.mClip) return Copy(target.Pixels());
     Copy(target, 0, 0, 0, 0, mWidth, mHeight);
 }
 

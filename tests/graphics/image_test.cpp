@@ -53,6 +53,12 @@ TEST(Image, BlocksAreClippedToTheTargetAndToTheSource) {
         });
         EXPECT_TRUE(SamePixels(*target, *expected));
     }
+
+    // A whole copy into an image of the same width keeps to its rows too.
+    const auto target = SolidPicture(10, 10, 0);
+    target->ClipToRows(3, 5);
+    source->Copy(*target);
+    EXPECT_EQ(PaintedBounds(*target), (Rect{0, 3, 10, 5}));
 }
 
 TEST(Image, FillsSetValuesWithoutBlending) {

@@ -407,6 +407,28 @@ TEST_F(Page, TheSavedBlockHasItsFieldsInOrder) {
     EXPECT_THAT(floats(8), ElementsAre(1, 2, 3, 0, 500, 100, 7, 0));
 }
 
+TEST_F(Page, AMovieLayerHoldsItsRateAndPauseBetweenItsNameAndItsPlace) {
+    constexpr size_t kMovieLayerBytes = 110;
+    constexpr size_t kMovieLayer = kFirstLayer + 16 * kLayerBytes;
+    PutMovie();
+    Play(Filled("CLIP.MPG")
+             .Add(MOVIERATE, "CLIP.MPG", 25)
+             .Add(MOVIEPAUSE, "CLIP.MPG", 1)
+             .Add(LYPOS, 0, 7, 8, 9)
+             .Add(LYIMAGE, 1, "BOX"));
+    const Bytes block = SavedPages();
+    ASSERT_EQ(block.size(), kFirstLayer + 31 * kLayerBytes + kMovieLayerBytes + 2 * kCameraBytes);
+
+    ByteReader in(block);
+    in.Seek(kMovieLayer + 1);
+    EXPECT_EQ(in.Text(64), "CLIP.MPG");
+    EXPECT_FLOAT_EQ(in.F32(), 0.25f);
+    EXPECT_EQ(in.U8(), 1);
+    EXPECT_THAT(in.Take(12), ElementsAre(7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0));
+    in.Seek(kMovieLayer + kMovieLayerBytes + 1);
+    EXPECT_EQ(in.Text(64), "BOX");
+}
+
 Script BusyScene() {
     return Shown(Filled("CLIP.MPG")
                      .Add(MOVIERATE, "CLIP.MPG", 50)

@@ -15,6 +15,7 @@ namespace velmira {
 namespace {
 
 using enum Command;
+using namespace std::string_literals;
 using authoring::Var;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -113,6 +114,31 @@ TEST_F(Story, QuickLoadReturnsToTheLastLoadPoint) {
     AwaitClickWait();
     EXPECT_EQ(ShownText(), "first");
     EXPECT_EQ(Variable(7), 0);
+}
+
+TEST_F(Story, ALoadPointStoresThePagesTheReaderAndTheTextSettingsInOrder) {
+    // Idle actions of 217 bytes, layers without a movie of 105, and two cameras of 168.
+    constexpr size_t kPagesBytes = 8 + 256 * 217 + 32 * 105 + 2 * 168;
+    constexpr size_t kReaderBytes = 64 + 4 + 4;
+    constexpr size_t kTextAt = kPagesBytes + kReaderBytes + 4 + 8;
+    Play(Script()
+             .Add(MESFTSIZE, 30)
+             .Add(MESFTCOLOR, 0, 255, 0, 0)
+             .Add(MESFTCOLOR, 1, 1, 1, 1)
+             .Add(MESFTBLOD, 0)
+             .Add(MESFTSHADOW, 1)
+             .Add(MESTXKINSOKU, 1)
+             .Add(MESTXDOWN, 0)
+             .LoadPoint(3)
+             .OpenWindow()
+             .Say("text"));
+
+    const std::string block(AsText(host().SaveData().State().scenarioState));
+    ASSERT_EQ(block.size(), kTextAt + 44);
+    EXPECT_EQ(block.substr(kPagesBytes, 6), "START\0"s);
+    EXPECT_EQ(block.substr(kPagesBytes + 68, 8), "\0\0\0\0\3\0\0\0"s);
+    EXPECT_EQ(block.substr(kTextAt, 2), "\1\0"s);
+    EXPECT_EQ(block.substr(kTextAt + 30, 14), "\x1E\0\0\0\0\0\xFF\xFF\1\1\1\xFF\0\1"s);
 }
 
 TEST_F(Story, TheTitleHasItsMusicAfterAQuickLoadedStoryEnds) {

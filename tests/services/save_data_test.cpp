@@ -240,6 +240,27 @@ TEST_F(Saves, ADamagedConfigurationIsRefusedAndKept) {
     EXPECT_EQ(File("SAVE/CONFIG.SAV.damaged"), damaged);
 }
 
+TEST_F(Saves, AConfigurationHoldsTheReadTextOfAThousandFilesAtMost) {
+    const auto configWith = [](int files) {
+        std::string file(4000, '\0');
+        file += std::string{static_cast<char>(files & 0xFF), static_cast<char>(files >> 8), 0, 0};
+        for (int i = 0; i < files; ++i) {
+            std::string name = "F" + std::to_string(i);
+            name.resize(256);
+            file += name + "\1\0\0\0\x80"s;
+        }
+        return file + std::string(40000 + 400 + 32, '\0');
+    };
+    ASSERT_EQ(configWith(0).size(), 44436);
+    for (const auto& [files, accepted] : {std::pair{1000, true}, {1001, false}}) {
+        Put("SAVE/CONFIG.SAV", AsBytes(configWith(files)));
+        EXPECT_EQ(Data().LoadConfig(), accepted) << files;
+    }
+    Data().SetSnrFName("F999");
+    EXPECT_TRUE(Data().CheckKidokuFlag(7));
+    EXPECT_FALSE(Data().CheckKidokuFlag(6));
+}
+
 TEST_F(Saves, ThumbnailsFollowTheirStyle) {
     const auto screen =
         MakePicture(800, 600, [](int x, int) { return x < 400 ? 0xFFFFFFFF : kOpaqueBlack; });

@@ -218,8 +218,9 @@ void CDIBOmakeScreen::ReplayScene(int entry) {
 void CDIBOmakeScreen::FindPlayingTitle() {
     const auto& titles = Setup().musicTitles;
     const auto end = std::ranges::find_if(titles, &std::string::empty);
+    // Music that was read and then stopped still has its name, but isn't playing.
     const auto playing = std::find_if(titles.begin(), end, [&](const std::string& name) {
-        return CBGMBuffer::CmpFName(name, host().Music().GetName());
+        return host().Music().CheckPlaying(name);
     });
 
     mTitleCount = static_cast<int>(end - titles.begin());

@@ -538,6 +538,18 @@ TEST_F(ExtrasScreen, ThePlayerStepsThroughTheTitlesAndLeavingRestoresTheMusic) {
     EXPECT_TRUE(host().Music().CheckPlaying("M01"));
 }
 
+TEST_F(ExtrasScreen, MusicThatHasStoppedIsNotTakenForTheTitlePlaying) {
+    PutScript("OMAKE", Script().Setup(5, 12, "").Setup(5, 22, ""));
+    ShowMenu();
+    host().Music().Stop(0);
+    ClickInMenu(Title::Extras);
+    EXPECT_THAT(Enabled(2, 3), ElementsAre(Extras::MusicPlay));
+
+    Press(Key::Escape);
+    AwaitScreen<Title>();
+    EXPECT_TRUE(host().Music().CheckPlaying("M01"));
+}
+
 TEST_F(ExtrasScreen, AnEmptyMusicListPlaysNothing) {
     OpenExtras(Script().Setup(5, 1, 0, ""));
     for (int id : {Extras::MusicNext, Extras::MusicPrevious, Extras::MusicPlay}) ClickInMenu(id);

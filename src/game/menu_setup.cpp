@@ -97,12 +97,11 @@ void ReadMode(SetupFile& file, int index, ExtrasSetup::Mode& mode) {
 
     int group = 0;
     int page = 0;
-    std::string sprite;
-    file.Walk(13 + names, 1, {&group, &page, &sprite}, [&](int) {
-        if (group >= 1 && group <= Gallery::kGroups && page >= 1 &&
-            page <= ExtrasSetup::kMaxPages) {
-            mode.thumbnailSprites[group - 1][page - 1] = sprite;
+    file.Walk(13 + names, 1, {&group, &page}, [&](int) -> std::vector<SetupTarget> {
+        if (group < 1 || group > Gallery::kGroups || page < 1 || page > ExtrasSetup::kMaxPages) {
+            return {};
         }
+        return {&mode.thumbnailSprites[group - 1][page - 1]};
     });
 }
 
@@ -267,9 +266,9 @@ bool ExtrasSetup::Read(CFileJoin& scenarios) {
     ReadMode(file, 1, scenes);
 
     int title = 0;
-    std::string name;
-    file.Walk(1, 1, {&title, &name}, [&](int) {
-        if (IsIndex(title, musicTitles.size())) musicTitles[title] = name;
+    file.Walk(1, 1, {&title}, [&](int) -> std::vector<SetupTarget> {
+        if (!IsIndex(title, musicTitles.size())) return {};
+        return {&musicTitles[title]};
     });
     return file.Exists();
 }

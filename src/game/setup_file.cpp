@@ -47,23 +47,29 @@ void SetupFile::ReadControls(std::span<ControlSetup> controls, const ControlItem
     }
 
     int row = 0;
-    JumpRow to{};
-    Walk(items.jumps, count, {&row, &to[0], &to[1], &to[2], &to[3], &to[4]}, [&](int id) {
-        if (!IsIndex(row, kMaxJumpRows)) return;
+    Walk(items.jumps, count, {&row}, [&](int id) -> std::vector<SetupTarget> {
+        if (!IsIndex(row, kMaxJumpRows)) return {};
         std::vector<JumpRow>& jumps = controls[id].jumps;
         if (!IsIndex(row, jumps.size())) jumps.resize(row + 1);
-        jumps[row] = to;
+        JumpRow& to = jumps[row];
+        return {&to[0], &to[1], &to[2], &to[3], &to[4]};
     });
 }
 
-void SetupFile::Walk(int firstItem, int itemCount, std::initializer_list<SetupTarget> targets,
-                     const std::function<void(int index)>& found) {
+void SetupFile::Walk(int firstItem, int itemCount, std::initializer_list<SetupTarget> keys,
+                     const std::function<std::vector<SetupTarget>(int index)>& found) {
     TRACE_CALL();
     if (!mReader.SeekBegin(0)) return;
-    const std::span<const SetupTarget> settings(targets);
     for (; !mReader.IsFinish(); mReader.NextCommand()) {
         for (int index = 0; index < itemCount; ++index) {
-            if (mReader.GetSetupParam(mSection, firstItem + index, settings)) found(index);
+            const int item = firstItem + index;
+            if (!mReader.GetSetupParam(mSection, item, std::span(keys))) continue;
+            const std::vector<SetupTarget> rest = found(index);
+            if (rest.empty()) continue;
+            // The reader stays on the record it found, so this reads the same one again.
+            std::vector<SetupTarget> targets(keys);
+            targets.insert(targets.end(), rest.begin(), rest.end());
+            mReader.GetSetupParam(mSection, item, std::span<const SetupTarget>(targets));
         }
     }
 }

@@ -79,10 +79,12 @@ public:
     void ReadControls(std::span<ControlSetup> controls, const ControlItems& items);
 
     // Reads items that occur many times. The file must hold them in whole cycles of ascending
-    // number; the first incomplete cycle ends the walk. Each record is stored in the targets, and
-    // then `found` is called with its item's distance from `firstItem`.
-    void Walk(int firstItem, int itemCount, std::initializer_list<SetupTarget> targets,
-              const std::function<void(int index)>& found);
+    // number; the first incomplete cycle ends the walk. A record's first settings, which say what
+    // it is about, go to `keys`; then `found`, given the item's distance from `firstItem`, says
+    // where the rest go, or nothing to pass the record over. They too are stored up to the first
+    // that is missing or of the wrong kind.
+    void Walk(int firstItem, int itemCount, std::initializer_list<SetupTarget> keys,
+              const std::function<std::vector<SetupTarget>(int index)>& found);
 
 private:
     void ReadItem(const SetupItem& item);

@@ -61,6 +61,16 @@ TEST_F(SetupFiles, JumpRowsAreReadInWholeCyclesAndTheLaterOneWins) {
     EXPECT_THAT(gap.controls[2].jumps, ElementsAre(JumpRow{-1, -1, -1, -1, -1}));
 }
 
+TEST_F(SetupFiles, AJumpRowCutShortKeepsTheTargetsThatItLeavesOut) {
+    Script script;
+    for (int item = 40; item <= 44; ++item) script.Setup(0, item, 0, 1, 2, 3, 4, 5);
+    script.Setup(0, 40, 0, 6, 7).Setup(0, 41, 0, 6, "text", 7).Setup(0, 42, 0);
+    const TitleSetup& setup = Title(script);
+    EXPECT_THAT(setup.controls[0].jumps, ElementsAre(JumpRow{6, 7, 3, 4, 5}));
+    EXPECT_THAT(setup.controls[1].jumps, ElementsAre(JumpRow{6, 2, 3, 4, 5}));
+    EXPECT_THAT(setup.controls[2].jumps, ElementsAre(JumpRow{1, 2, 3, 4, 5}));
+}
+
 TEST_F(SetupFiles, ASliderHasTenPartsAndItsOwnItem) {
     const OptionSetup& setup = Read<CDIBOptionScreen>(
         "OPTION", Script().Setup(2, 98, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10).Setup(2, 172, 7, 20, 30));

@@ -1,6 +1,6 @@
 #include "services/read_text_store.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "base/text.h"
 #include "services/game_state.h"
@@ -57,10 +57,10 @@ size_t ReadTextStore::TotalBytes() const {
 
 void ReadTextStore::Save(ByteWriter& out) const {
     // A file whose first message was beyond the limits has an entry without bits.
-    auto owningBits =
-        mEntries | std::views::filter([](const Entry& entry) { return !entry.bits.empty(); });
-    out.U32(std::ranges::distance(owningBits));
-    for (const Entry& entry : owningBits) {
+    const auto ownsBits = [](const Entry& entry) { return !entry.bits.empty(); };
+    out.U32(static_cast<uint32_t>(std::ranges::count_if(mEntries, ownsBits)));
+    for (const Entry& entry : mEntries) {
+        if (!ownsBits(entry)) continue;
         out.Text(entry.name, kNameSize);
         out.Zeros(kNameFieldPadding);
         out.U32(entry.bits.size());

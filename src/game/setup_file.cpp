@@ -51,8 +51,9 @@ void SetupFile::ReadControls(std::span<ControlSetup> controls, const ControlItem
         if (!IsIndex(row, kMaxJumpRows)) return {};
         std::vector<JumpRow>& jumps = controls[id].jumps;
         if (!IsIndex(row, jumps.size())) jumps.resize(row + 1);
-        JumpRow& to = jumps[row];
-        return {&to[0], &to[1], &to[2], &to[3], &to[4]};
+        std::vector<SetupTarget> targets;
+        for (int& target : jumps[row]) targets.emplace_back(&target);
+        return targets;
     });
 }
 

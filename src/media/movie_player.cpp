@@ -78,7 +78,7 @@ void CVideoPlayer::Draw(Surface& window) {
         if (!mpRenderer->HasNewFrame()) mpDecoder->WaitForFrame(kMaxFrameWaitMs);
         mpRenderer->CopyFrame();
     }
-    window.Present(mpRenderer->Picture(), std::span(&kScreenRect, 1));
+    Redraw(window);
 }
 
 void CVideoPlayer::Redraw(Surface& window) const {

@@ -23,12 +23,17 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: configures the preset's folder the first time.
+configure() {
+    if [[ ! -f $root/build/$1/build.ninja ]]; then
+        cmake -S "$root" --preset "$1" -DVELMIRA_WERROR="${CI:-false}"
+    fi
+}
+
 # build PRESET [TARGET...]: configures the preset's folder the first time, then builds.
 build() {
-    local preset=$1 folder=$root/build/$1
+    local preset=$1
     shift
-    if [[ ! -f $folder/build.ninja ]]; then
-        cmake -S "$root" --preset "$preset" -DVELMIRA_WERROR="${CI:-false}"
-    fi
-    cmake --build "$folder" --target "${@:-all}"
+    configure "$preset"
+    cmake --build "$root/build/$preset" --target "${@:-all}"
 }

@@ -37,7 +37,7 @@ inline constexpr KeyDescriptor kAdvanceKeys[] = {
     {Key::LeftButton, KeyMode::Pressed},
 };
 
-// Makes a running transition jump to its end.
+// Makes a running transition jump to its end, a camera move finish and the actions skip.
 inline constexpr KeyDescriptor kSkipKeys[] = {
     {Key::LeftButton, KeyMode::Pressed},
     {Key::RightButton, KeyMode::Pressed},

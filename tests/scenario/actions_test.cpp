@@ -272,12 +272,18 @@ TEST_F(Actions, SavedRecordsHaveTheirFixedLayoutAndLoadBack) {
         mAction.Move(30);
         EXPECT_EQ(Saved(), record);
         mAction.Release();
+        Bytes freed(217);
+        std::copy(record.begin() + 9, record.begin() + 217, freed.begin() + 9);
+        EXPECT_EQ(Saved(), freed) << "a freed action keeps the setup that it was made from";
         Load(record);
         EXPECT_EQ(Saved(), record);
     }
 
-    Load(Record(0, 217, {{9, 2}, {21, 99}}));
-    EXPECT_FALSE(mAction.IsSetup()) << "a freed action's old setup is ignored";
+    for (const Bytes& freed : {Record(0, 217, {{9, 2}, {21, 99}}), Record(0, 217, {})}) {
+        Load(freed);
+        EXPECT_FALSE(mAction.IsSetup());
+        EXPECT_EQ(Saved(), freed);
+    }
 }
 
 TEST_F(Actions, ADamagedRecordIsRefusedAndChangesNothing) {

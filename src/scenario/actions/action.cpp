@@ -45,6 +45,11 @@ bool CDIBSnrAction::Initialize() {
 
 void CDIBSnrAction::Release() {
     TRACE_CALL();
+    if (mpAnimation) {
+        ByteWriter record;
+        WriteActionSetup(record, mpAnimation->Settings());
+        mFreedSetup = record.Finish();
+    }
     mpAnimation.reset();
     mStatus = {};
 }
@@ -119,8 +124,11 @@ void CDIBSnrAction::Save(ByteWriter& out) const {
     out.Bool(mStatus.changed);
     out.Bool(mStatus.started);
     out.Bool(mStatus.stopped);
+    if (!mpAnimation) {
+        out.Append(mFreedSetup);
+        return;
+    }
     WriteActionSetup(out, setup);
-    if (!mpAnimation) return;
     std::visit(Overloaded{
                    [&](const RotationAction& rotation) { rotation.Save2DRot(out); },
                    [&](const ScrollAction& scroll) { scroll.SaveScroll(out); },
@@ -139,8 +147,9 @@ void CDIBSnrAction::Load(ByteReader& in) {
     status.started = in.Bool();
     status.stopped = in.Bool();
 
-    // The record of a freed action may still hold the setup that it once had.
-    ByteReader record(in.Take(kActionSetupSize));
+    // The record of a freed action holds the setup that it once had, or zeros.
+    const ByteView bytes = in.Take(kActionSetupSize);
+    ByteReader record(bytes);
     const ActionSetup setup = type == kNoActionType ? NoAction{} : ReadActionSetup(record);
     Require(type == setup.index(), "an action's type is not that of its setup");
 
@@ -157,6 +166,7 @@ void CDIBSnrAction::Load(ByteReader& in) {
         },
         setup);
     mStatus = status;
+    if (!mpAnimation) mFreedSetup.assign(bytes.begin(), bytes.end());
 }
 
 }  // namespace velmira

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/bytes.h"
 #include "scenario/actions/action_setup.h"
 #include "scenario/actions/action_status.h"
 
@@ -49,6 +50,9 @@ private:
     CSpriteCache* mSprites;
     ActionStatus mStatus;
     std::unique_ptr<Animation> mpAnimation;
+    // While no action is set up: the saved setup record of the one that was freed, or zeros when
+    // there was none. Only saves read it.
+    Bytes mFreedSetup = Bytes(kActionSetupSize);
 };
 
 }  // namespace velmira

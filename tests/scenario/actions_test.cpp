@@ -164,6 +164,22 @@ TEST_F(Actions, RasterWavesSwellAndDieDown) {
     EXPECT_NEAR(Frame(0).top, 160, 1);
 }
 
+// Two states in which a single-precision result lands on a whole number. A stop that has run 30 of
+// 180 ms speeds the waves by 2 - 30/180, which makes 55 ms of the 30 ms frame. 13 ms into a fade-in
+// of 22, an amplitude of 22 has swollen to 13, and a quarter of the way through the wave period
+// the top row lies at the wave's trough, 13 pixels to the left.
+TEST_F(Actions, RasterFadesComeOutWholeWhereTheirArithmeticDoes) {
+    Play(RasterSetup{0, 180, 1000, 40, RasterSetup::Mode::Horizontal});
+    mAction.Stop();
+    mAction.Move(30);
+    ByteReader saved(Saved());
+    saved.Seek(217);
+    EXPECT_EQ(saved.I32(), 55) << "the wave's phase";
+
+    Load(Record(3, 229, {{13, 22}, {21, 2000}, {25, 22}, {217, 500}, {221, 13}}));
+    EXPECT_EQ(Frame(0).left, mPlace.left - 13);
+}
+
 TEST_F(Actions, ABlendedRasterCoversEachPixelOnceInEveryFrame) {
     mBlend = true;
     mPlace = {100, 100, 700, 500};

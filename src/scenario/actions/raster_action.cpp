@@ -22,6 +22,12 @@ bool AdvanceFade(int& elapsed, int step, int length) {
     return reached > end;
 }
 
+// The share of a fade that has run. A loaded save may hold any elapsed time, which counts as no
+// more than the whole fade.
+float FadeShare(int elapsed, int length) {
+    return ShareOf(std::clamp(elapsed, 0, length), length);
+}
+
 // Where a line of the mesh crosses a length. The last line is one pixel short.
 int GridLine(int index, float length) {
     const int line = Truncate(index * (length * (1.0f / kCells)));
@@ -60,17 +66,15 @@ void RasterAction::MoveRaster(int step, ActionStatus& status) {
     const bool faded = status.playing ? AdvanceFade(mFadeInElapsed, step, mSetup.fadeIn)
                                       : AdvanceFade(mFadeOutElapsed, step, mSetup.fadeOut);
     if (faded) status.Settle();
-    const float speed = 1 + Swell(status.playing).value_or(0);
-    AdvanceCycle(mPhase, Truncate(speed * step), mSetup.wavePeriod);
+    AdvanceCycle(mPhase, Truncate(Speed(status.playing) * step), mSetup.wavePeriod);
     status.changed = true;
 }
 
 void RasterAction::DrawRaster(const ActionDrawRequest& request, const ActionStatus& status) {
     TRACE_CALL();
-    const float swell = status.busy ? Swell(status.playing).value_or(1) : 0;
     std::vector<Quad> cells;
     cells.reserve(kCells * kCells);
-    ForEachCell(MakeMesh(request, swell), kPoints, request.colour,
+    ForEachCell(MakeMesh(request, Amplitude(status)), kPoints, request.colour,
                 [&](const Quad& cell) { cells.push_back(cell); });
     request.Project(cells);
 
@@ -82,16 +86,34 @@ void RasterAction::DrawRaster(const ActionDrawRequest& request, const ActionStat
     }
 }
 
-std::optional<float> RasterAction::Swell(bool playing) const {
-    if ((playing ? mSetup.fadeIn : mSetup.fadeOut) <= 0) return std::nullopt;
-    const float swell = playing ? ShareOf(mFadeInElapsed, mSetup.fadeIn)
-                                : 1 - ShareOf(mFadeOutElapsed, mSetup.fadeOut);
-    return std::clamp(swell, 0.0f, 1.0f);
+// In rare states the order of the single-precision operations below decides a pixel or a
+// millisecond: keep it.
+
+float RasterAction::Speed(bool playing) const {
+    if (playing && mSetup.fadeIn > 0) return 1 + FadeShare(mFadeInElapsed, mSetup.fadeIn);
+    if (!playing && mSetup.fadeOut > 0) return 2 - FadeShare(mFadeOutElapsed, mSetup.fadeOut);
+    return 1;
 }
 
-std::vector<MeshPoint> RasterAction::MakeMesh(const ActionDrawRequest& request, float swell) const {
-    const float amplitude = mSetup.amplitude * swell;
-    const float angleStep = (2 - swell) * kFullTurn * (1.0f / kPoints);
+float RasterAction::Amplitude(const ActionStatus& status) const {
+    const auto full = static_cast<float>(mSetup.amplitude);
+    if (!status.busy) return 0;
+    if (status.playing && mSetup.fadeIn > 0) {
+        const int elapsed = std::clamp(mFadeInElapsed, 0, mSetup.fadeIn);
+        return full * static_cast<float>(elapsed) / static_cast<float>(mSetup.fadeIn);
+    }
+    if (!status.playing && mSetup.fadeOut > 0) {
+        return full * (1 - FadeShare(mFadeOutElapsed, mSetup.fadeOut));
+    }
+    return full;
+}
+
+std::vector<MeshPoint> RasterAction::MakeMesh(const ActionDrawRequest& request,
+                                              float amplitude) const {
+    // Waves lengthen as they swell. Without an amplitude there are no waves to lengthen.
+    const float swell =
+        mSetup.amplitude != 0 ? amplitude / static_cast<float>(mSetup.amplitude) : 0;
+    const float angleStep = ((1 - swell) + 1) * kFullTurn * (1.0f / kPoints);
     const int phase = WrappingMod(mPhase, mSetup.wavePeriod);
     const float firstAngle = (1 - ShareOf(phase, mSetup.wavePeriod)) * kFullTurn;
     std::array<double, kPoints> wave;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "graphics/mesh_painter.h"
@@ -26,9 +25,10 @@ public:
     const RasterSetup& Settings() const { return mSetup; }
 
 private:
-    // How far the fade that is running has let the waves swell, from 0 to 1; none without a fade.
-    std::optional<float> Swell(bool playing) const;
-    std::vector<MeshPoint> MakeMesh(const ActionDrawRequest& request, float swell) const;
+    // The waves run faster as they swell, and slow down again as they die away.
+    float Speed(bool playing) const;
+    float Amplitude(const ActionStatus& status) const;
+    std::vector<MeshPoint> MakeMesh(const ActionDrawRequest& request, float amplitude) const;
     void BltRaster(const ActionDrawRequest& request, const Quad& cell);
 
     RasterSetup mSetup;

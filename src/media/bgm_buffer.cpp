@@ -49,16 +49,24 @@ bool CBGMBuffer::Read(std::string_view name) {
     if (!mpStream) return false;
     // The caller may have passed the player's own name.
     std::string wanted(name);
+    // The buffer falls silent at once, and the close waits for a refill under way, so nothing
+    // needs to settle before the buffer is used again.
     mpStream->StreamClose();
     mPlaying = false;
     mName.clear();
 
-    std::optional<CachedFile> cached = std::exchange(mCached, std::nullopt);
-    std::optional<Bytes> image = cached && CmpFName(wanted, cached->name)
-                                     ? std::move(cached->bytes)
-                                     : mSource->ReadMember(wanted);
+    // A file cached under this name is handed over. One cached under another stays until a read
+    // succeeds.
+    std::optional<Bytes> image;
+    if (mCached && CmpFName(wanted, mCached->name)) {
+        image = std::move(mCached->bytes);
+        mCached.reset();
+    } else {
+        image = mSource->ReadMember(wanted);
+    }
     if (!image || !mpStream->Open(std::make_unique<MemoryStream>(std::move(*image)))) return false;
     mName = std::move(wanted);
+    mCached.reset();
     return true;
 }
 

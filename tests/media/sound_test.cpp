@@ -216,7 +216,15 @@ TEST_F(Music, TheCacheServesTheNextReadOnly) {
     ASSERT_TRUE(mMusic.Cache("b"));
     Add("b.ogg", AsBytes("Og"));
     EXPECT_FALSE(mMusic.Read("missing"));
-    EXPECT_FALSE(mMusic.Read("b"));
+    EXPECT_FALSE(mMusic.Read("a"));
+    EXPECT_TRUE(mMusic.Read("b")) << "a read that fails leaves the cache alone";
+
+    Add("b.ogg", Tone(440, 0.2));
+    ASSERT_TRUE(mMusic.Cache("b"));
+    Add("b.ogg", AsBytes("Og"));
+    Add("c.ogg", Tone(440, 0.2));
+    EXPECT_TRUE(mMusic.Read("c"));
+    EXPECT_FALSE(mMusic.Read("b")) << "one that succeeds drops it";
 }
 
 class Voice : public MediaFixture {

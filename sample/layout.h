@@ -141,9 +141,12 @@ inline constexpr Rect kTitle = After(kOptions, 50);
 inline constexpr Rect kQuit = After(kTitle, 50);
 }  // namespace window
 
-// The two answers to a question, in the message window below the question's single line.
+// The two answers to a question, over the scene just above the message window: while they wait,
+// the backlog may fill the window's text with an earlier page and show its name plate.
 constexpr Rect Answer(int index) {
-    return Area(60 + index * 348, 502, 332, 40);
+    constexpr int kHeight = 40;
+    constexpr int kAbovePlate = 10;
+    return Area(60 + index * 348, window::kNamePlate.top - kAbovePlate - kHeight, 332, kHeight);
 }
 
 // The two cards of the choice that decides the ending.

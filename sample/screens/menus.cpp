@@ -21,7 +21,7 @@ void AddConfirmation(InstallFolder& folder) {
     constexpr std::array<std::pair<const char*, const char*>, 5> kQuestions{{
         {"Leave Velmira?", "The light will be here when you come back."},
         {"Return to the title?", "Anything you have not saved will be lost."},
-        {"Save here?", "Whatever is in this slot will be replaced."},
+        {"Save here?", "If this slot holds a save, it will be replaced."},
         {"Load this save?", "The story will go on from there."},
         {"Leave this scene?", "You will return to the extras."},
     }};

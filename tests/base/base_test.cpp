@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/numeric.h"
@@ -68,6 +70,22 @@ TEST(Text, ATrailByteIsNeverALetterOrABackslash) {
 TEST(Random, FollowsItsRecurrence) {
     SeedRandom(1);
     for (const int expected : {41, 18467, 6334, 26500}) EXPECT_EQ(Random(), expected);
+}
+
+TEST(Random, FillsRunsOfDrawsAsSingleDrawsWould) {
+    // Around the lengths at which bulk draws change their method.
+    for (const size_t length : {0, 1, 31, 32, 33, 64, 95, 1000}) {
+        SeedRandom(7);
+        std::vector<int> single(length);
+        for (int& draw : single) draw = Random();
+        const int after = Random();
+
+        SeedRandom(7);
+        std::vector<uint16_t> filled(length);
+        RandomFill(filled);
+        EXPECT_TRUE(std::ranges::equal(filled, single)) << length;
+        EXPECT_EQ(Random(), after) << length;
+    }
 }
 
 TEST(Numeric, IsDefinedAtTheExtremes) {

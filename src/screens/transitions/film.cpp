@@ -1,6 +1,9 @@
 #include "screens/transitions/film.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "base/trace.h"
 #include "graphics/sprite.h"
@@ -16,6 +19,7 @@ constexpr int kMostNoisePasses = 4;
 constexpr int kNoisePercent = 5;
 constexpr Pixel kSpeck = 0xFFFFFFFF;
 constexpr int kNoiseAlpha = 0x20;
+constexpr int kNoiseBlock = 512;
 
 constexpr int kScratchElements = 3;
 constexpr int kWideScratchPercent = 20;
@@ -28,9 +32,27 @@ void AddGhost(CDIBImage& frame, const CDIBImage& source) {
                                                    frame.Width(), frame.Height(), kGhostColour));
 }
 
+constexpr Pixel Speck(int draw) {
+    return draw % 100 < kNoisePercent ? kSpeck : 0;
+}
+
+// One draw for each pixel, in order. A block of draws is mapped between two local arrays: their
+// fixed length and separate storage let the compiler map several pixels at a time.
+void FillNoise(std::span<Pixel> pixels) {
+    std::array<uint16_t, kNoiseBlock> draws;
+    std::array<Pixel, kNoiseBlock> specks;
+    size_t done = 0;
+    for (; pixels.size() - done >= kNoiseBlock; done += kNoiseBlock) {
+        RandomFill(draws);
+        std::ranges::transform(draws, specks.begin(), Speck);
+        std::ranges::copy(specks, pixels.begin() + done);
+    }
+    for (Pixel& pixel : pixels.subspan(done)) pixel = Speck(Random());
+}
+
 void AddNoise(CDIBImage& frame, CDIBImage& noise) {
     for (int passes = Random() % (kMostNoisePasses + 1); passes > 0; --passes) {
-        for (Pixel& pixel : noise.Pixels()) pixel = Random() % 100 < kNoisePercent ? kSpeck : 0;
+        FillNoise(noise.Pixels());
         BlendWhole(noise, frame, kNoiseAlpha);
     }
 }

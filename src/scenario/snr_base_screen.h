@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "scenario/command.h"
 #include "scenario/command_args.h"
 #include "scenario/wait_timer.h"
 #include "screens/base_screen.h"
@@ -97,92 +98,11 @@ protected:
 
     virtual void MoveCmdUnknow();
 
-    // commands/flow_commands.cpp
-    virtual void MoveCmdLPT();
-    virtual void MoveCmdLS();
-    virtual void MoveCmdJP();
-    virtual void MoveCmdONJP();
-    virtual void MoveCmdMOV();
-    virtual void MoveCmdIF();
-    virtual void MoveCmdATIMES();
-    virtual void MoveCmdAWAIT();
-    virtual void MoveCmdRANDOM();
-    virtual void MoveCmdCMPSTR();
-    virtual void MoveCmdEND();
-
-    // commands/picture_commands.cpp
-    virtual void MoveCmdIMREAD();
-    virtual void MoveCmdIMFREE();
-    virtual void MoveCmdLYIMAGE();
-    virtual void MoveCmdLYPOS();
-    virtual void MoveCmdLYSIZE();
-    virtual void MoveCmdLYCOLOR();
-    virtual void MoveCmdLYBLEND();
-    virtual void MoveCmdLYANTI();
-    virtual void MoveCmdLYACTION();
-    virtual void MoveCmdLYCAMSTATE();
-    virtual void MoveCmdCAMMOVE();
-    virtual void MoveCmdCURSOR();
-    virtual void MoveCmdMOVIEPAUSE();
-    virtual void MoveCmdMOVIERATE();
-    virtual void MoveCmdMOVIELOOP();
-
-    // commands/overlap_command.cpp
-    virtual void MoveCmdOVERLAP();
-
-    // commands/action_commands.cpp
-    virtual void MoveCmdACTMAKE();
-    virtual void MoveCmdACTFREE();
-    virtual void MoveCmdACTPLAY();
-    virtual void MoveCmdACTSTOP();
-    virtual void MoveCmdSCREENACT();
-
-    // commands/sound_commands.cpp
-    virtual void MoveCmdBGMLIST();
-    virtual void MoveCmdBGMPLAY();
-    virtual void MoveCmdBGMSTOP();
-    virtual void MoveCmdBGMWAIT();
-    virtual void MoveCmdVOICELIST();
-    virtual void MoveCmdVOICEPLAY();
-    virtual void MoveCmdVOICESTOP();
-    virtual void MoveCmdVOICEWAIT();
-    virtual void MoveCmdSEPLAY();
-    virtual void MoveCmdSESTOP();
-    virtual void MoveCmdSEWAIT();
-    virtual void MoveCmdSEREAD();
-    virtual void MoveCmdSEFREE();
-
-    // commands/state_commands.cpp
-    virtual void MoveCmdCHKSCEXEC();
-    virtual void MoveCmdSUBTITLE();
-    virtual void MoveCmdSETCGFLAG();
-    virtual void MoveCmdSETSCENEFLAG();
-    virtual void MoveCmdSELITEM();
-    virtual void MoveCmdSAVESAM();
-
-    // Left to the title's screen.
-    virtual void MoveCmdMOVIE() { Finish(Then::Continue); }
-    virtual void MoveCmdMSG() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMWO() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMWC() { Finish(Then::NextFrame); }
-    virtual void MoveCmdSELECT() { Finish(Then::NextFrame); }
-    virtual void MoveCmdSETMESSKIP() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESFTSIZE() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESFTCOLOR() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESFTBLOD() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESFTSHADOW() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESTXAREA() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESTXKINSOKU() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESTXDOWN() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESNAME() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESVPLAY() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESVSTOP() { Finish(Then::NextFrame); }
-    virtual void MoveCmdMESRUN() { Finish(Then::NextFrame); }
-    virtual void MoveCmdSELMAKE() { Finish(Then::NextFrame); }
-    virtual void MoveCmdSELRUN() { Finish(Then::NextFrame); }
-    virtual void MoveCmdBLOGSAVEBEGIN() { Finish(Then::NextFrame); }
-    virtual void MoveCmdBLOGSAVEEND() { Finish(Then::NextFrame); }
-    virtual void MoveCmdFACE() { Finish(Then::NextFrame); }
+    // One for each command, in the files of commands/ by topic. Those of messages, choices and the
+    // full-screen movie pass; the title's screen gives them their meaning.
+#define SCENARIO_COMMAND_HANDLER(word, number) virtual void MoveCmd##word();
+    SCENARIO_COMMANDS(SCENARIO_COMMAND_HANDLER)
+#undef SCENARIO_COMMAND_HANDLER
 
     ScenarioStart mStart;
     std::unique_ptr<CDIBSnrVVram> mpVVram;

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenario/command.h"
+
+namespace velmira {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+
+struct Listed {
+    std::string word;
+    int number;
+};
+
+std::string Reference() {
+    std::ifstream file(SCENARIO_COMMANDS_REFERENCE);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Each command has its row in the reference, or its place in a sentence there.
+TEST(Reference, DescribesEveryCommand) {
+    const std::string reference = Reference();
+    ASSERT_FALSE(reference.empty()) << SCENARIO_COMMANDS_REFERENCE;
+
+#define SCENARIO_COMMAND_LISTED(word, number) {#word, number},
+    const std::vector<Listed> commands{SCENARIO_COMMANDS(SCENARIO_COMMAND_LISTED)};
+#undef SCENARIO_COMMAND_LISTED
+    for (const auto& [word, number] : commands) {
+        const std::string row = "| " + std::to_string(number) + " | `" + word;
+        EXPECT_THAT(reference, AnyOf(HasSubstr(row + " "), HasSubstr(row + "`"),
+                                     HasSubstr("`" + word + "` (" + std::to_string(number) + ")")))
+            << word;
+    }
+}
+
+}  // namespace
+}  // namespace velmira

@@ -4,7 +4,7 @@
 #include "base/geometry.h"
 #include "sample/names.h"
 #include "scenario/actions/action_setup.h"
-#include "screens/transitions/transition.h"
+#include "scenario/overlap_params.h"
 
 // The parameters of OVERLAP and ACTMAKE, by name. Times are in milliseconds.
 namespace velmira::sample {
@@ -13,82 +13,68 @@ namespace transition {
 
 using authoring::Params;
 
-enum class Kind {
-    Cut,
-    Fade,
-    Rule,
-    Wipe,
-    Rotate,
-    LensFlare,
-    Twist,
-    Bounce,
-    Clap,
-    Glass,
-    Fire,
-    Water,
-    Film,  // Of no use: OVERLAP has no way to give it a duration.
-    Door,
-    Blur,
-};
-
 inline Params Cut(int time) {
-    return {Kind::Cut, time};
+    return {kOverlapKind<BltTransition>, time};
 }
 
 inline Params Fade(int time) {
-    return {Kind::Fade, time};
+    return {kOverlapKind<FadeTransition>, time};
 }
 
 inline Params SoftRule(const char* rule, int time) {
     constexpr int kSoftness = 110;
-    return {Kind::Rule, time, AlphaTransition::Mode::SoftEdge, rule, kSoftness};
+    return {kOverlapKind<AlphaTransition>, time, AlphaTransition::Mode::SoftEdge, rule, kSoftness};
 }
 
 inline Params StarWipe(int time) {
-    return {Kind::Wipe, time, WipeTransition::Mode::Shrink, prop::kStarShape};
+    return {kOverlapKind<WipeTransition>, time, WipeTransition::Mode::Shrink, prop::kStarShape};
 }
 
 inline Params Rotate(int time) {
-    return {Kind::Rotate, time, RotateTransition::Direction::Forward};
+    return {kOverlapKind<RotateTransition>, time, RotateTransition::Direction::Forward};
 }
 
 // The flare lasts from the start to the end.
 inline Params LensFlare(int time,
                         LensFlareTransition::Side side = LensFlareTransition::Side::Left) {
-    return {Kind::LensFlare, time, prop::kFlare, 0, time, side};
+    return {kOverlapKind<LensFlareTransition>, time, prop::kFlare, 0, time, side};
 }
 
 inline Params Twist(int time) {
-    return {Kind::Twist, time, TwistTransition::Mode::Swirl};
+    return {kOverlapKind<TwistTransition>, time, TwistTransition::Mode::Swirl};
 }
 
 inline Params Bounce(int time, int bounces, Size swell) {
-    return {Kind::Bounce, time,        BoundTransition::Mode::DampedSwell,
-            bounces,      swell.width, swell.height};
+    return {kOverlapKind<BoundTransition>,
+            time,
+            BoundTransition::Mode::DampedSwell,
+            bounces,
+            swell.width,
+            swell.height};
 }
 
 inline Params Clap(int time) {
-    return {Kind::Clap, time, KacchinTransition::Mode::LeftAndRight};
+    return {kOverlapKind<KacchinTransition>, time, KacchinTransition::Mode::LeftAndRight};
 }
 
 inline Params Glass(int time) {
-    return {Kind::Glass, time, GlassTransition::Mode::Burst};
+    return {kOverlapKind<GlassTransition>, time, GlassTransition::Mode::Burst};
 }
 
 inline Params Fire(int time) {
-    return {Kind::Fire, time};
+    return {kOverlapKind<FireTransition>, time};
 }
 
 inline Params Water(int time) {
-    return {Kind::Water, time};
+    return {kOverlapKind<WaterTransition>, time};
 }
 
 inline Params Door(int time) {
-    return {Kind::Door, time, RotDoorTransition::Mode::AboutY};
+    return {kOverlapKind<RotDoorTransition>, time, RotDoorTransition::Mode::AboutY};
 }
 
 inline Params Blur(int time) {
-    return {Kind::Blur, time, BlurTransition::Mode::Grow};
+    return {kOverlapKind<BlurTransition>, time, BlurTransition::Mode::Grow};
 }
 
 }  // namespace transition

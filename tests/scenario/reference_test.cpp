@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenario/command.h"
+#include "screens/transitions/transition.h"
 
 namespace velmira {
 namespace {
@@ -38,6 +39,17 @@ TEST(Reference, DescribesEveryCommand) {
         EXPECT_THAT(reference, AnyOf(HasSubstr(row + " "), HasSubstr(row + "`"),
                                      HasSubstr("`" + word + "` (" + std::to_string(number) + ")")))
             << word;
+    }
+}
+
+TEST(Reference, DescribesEveryTransition) {
+    const std::string reference = Reference();
+    const size_t start = reference.find("### Transitions");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = reference.substr(start, reference.find("\n#", start + 1) - start);
+
+    for (int kind = 0; kind < kTransitionKinds; ++kind) {
+        EXPECT_THAT(section, HasSubstr("\n| " + std::to_string(kind) + " | ")) << kind;
     }
 }
 

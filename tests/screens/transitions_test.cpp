@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,14 @@ TEST_F(Transitions, TheLastPictureIsDrawnOnceBeforeThePlayerStops) {
 
     Show(Fade(255), 0);
     EXPECT_EQ(At(9, 9), 0xFFC76300) << "the skip must not outlast its transition";
+}
+
+TEST(TransitionKinds, TheseTestsTryEachKind) {
+    std::set<size_t> kinds;
+    for (const Transition& transition : EveryKind(1, 0, "")) kinds.insert(transition.index());
+    std::set<size_t> expected;
+    for (size_t kind = 1; kind <= kTransitionKinds; ++kind) expected.insert(kind);
+    EXPECT_EQ(kinds, expected);
 }
 
 TEST_F(Transitions, WithoutADurationEveryKindShowsTheNewPictureAndEnds) {

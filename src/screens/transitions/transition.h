@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace velmira {
@@ -137,12 +139,29 @@ struct BlurTransition {
 
 using NoTransition = std::monostate;
 
-// One change from a picture to the next. The alternatives follow the order of OVERLAP's kinds.
+// One change from a picture to the next. This is the list of kinds, and a kind's number, from 1, is
+// its place in it.
 using Transition =
     std::variant<NoTransition, BltTransition, FadeTransition, AlphaTransition, WipeTransition,
                  RotateTransition, LensFlareTransition, TwistTransition, BoundTransition,
                  KacchinTransition, GlassTransition, FireTransition, WaterTransition,
                  FilmTransition, RotDoorTransition, BlurTransition>;
+
+constexpr int kTransitionKinds = std::variant_size_v<Transition> - 1;
+
+// A record's number: its place in Transition. A type that is no kind doesn't compile.
+template <typename Record, size_t kind = 1>
+consteval int TransitionKind() {
+    static_assert(kind < std::variant_size_v<Transition>, "not a kind of transition");
+    if constexpr (std::is_same_v<Record, std::variant_alternative_t<kind, Transition>>) {
+        return kind;
+    } else {
+        return TransitionKind<Record, kind + 1>();
+    }
+}
+
+template <typename Record>
+constexpr int kTransitionKind = TransitionKind<Record>();
 
 inline Transition Cut(int duration = 1) {
     return BltTransition{duration};

@@ -1,0 +1,94 @@
+#include "scenario/overlap_params.h"
+
+#include <gtest/gtest.h>
+
+#include "authoring/script.h"
+#include "resources/file_join.h"
+#include "support/temp_folder.h"
+
+namespace velmira {
+namespace {
+
+using namespace authoring;
+
+class OverlapParams : public testing::Test {
+protected:
+    void SetUp() override {
+        mFolder.WriteText("ZSD/TEST.ZSD", "");
+        ASSERT_TRUE(mSource.Initialize(mFolder.Root(), "ZSD", ".ZSD"));
+    }
+
+    Transition Read(const Params& params) {
+        mFolder.Write("ZSD/TEST.ZSD", Script().Add(Command::OVERLAP, params).Compile());
+        EXPECT_TRUE(mReader.Read("test"));
+        return ReadTransition(CommandArgs(mReader));
+    }
+
+    TempFolder mFolder;
+    CFileJoin mSource;
+    CSnrBuffer mReader{mSource};
+};
+
+TEST_F(OverlapParams, EachFirstParameterGivesItsKind) {
+    const struct {
+        Params params;
+        size_t kind;
+        Transition record;
+    } cases[] = {
+        {{0, 500}, 1, BltTransition{}},
+        {{1, 500}, 2, FadeTransition{}},
+        {{2, 500, 1, "RULE"}, 3, AlphaTransition{}},
+        {{3, 500, 1, "SHAPE"}, 4, WipeTransition{}},
+        {{4, 500, 1}, 5, RotateTransition{}},
+        {{5, 500, "FLARE", 0, 500, 1}, 6, LensFlareTransition{}},
+        {{6, 500, 1}, 7, TwistTransition{}},
+        {{7, 500, 1, 2, 3, 4}, 8, BoundTransition{}},
+        {{8, 500, 1}, 9, KacchinTransition{}},
+        {{9, 500, 1}, 10, GlassTransition{}},
+        {{10, 500}, 11, FireTransition{}},
+        {{11, 500}, 12, WaterTransition{}},
+        {{12, "anything", 1}, 13, FilmTransition{}},
+        {{13, 500, 1}, 14, RotDoorTransition{}},
+        {{14, 500, 1}, 15, BlurTransition{}},
+        {{15, 500}, 0, NoTransition{}},
+        {{-1, 500}, 0, NoTransition{}},
+    };
+    for (const auto& [params, kind, record] : cases) {
+        SCOPED_TRACE(kind);
+        const Transition transition = Read(params);
+        EXPECT_EQ(transition.index(), kind);
+        EXPECT_EQ(transition.index(), record.index());
+    }
+}
+
+TEST_F(OverlapParams, ACutAndAFadeLastOneMillisecondLonger) {
+    EXPECT_EQ(std::get<BltTransition>(Read({0, 500})).duration, 501);
+    EXPECT_EQ(std::get<FadeTransition>(Read({1, 0})).duration, 1);
+    EXPECT_EQ(std::get<FireTransition>(Read({10, 500})).duration, 500);
+}
+
+TEST_F(OverlapParams, FieldsFollowTheParametersInOrder) {
+    const auto alpha = std::get<AlphaTransition>(Read({2, 800, 2, "RULE"}));
+    EXPECT_EQ(alpha.duration, 800);
+    EXPECT_EQ(alpha.mode, AlphaTransition::Mode::SoftEdge);
+    EXPECT_EQ(alpha.ruleImage, "RULE");
+    EXPECT_EQ(alpha.softness, 255);
+    EXPECT_EQ(std::get<AlphaTransition>(Read({2, 800, 2, "RULE", 64})).softness, 64);
+
+    const auto flare = std::get<LensFlareTransition>(Read({5, 900, "FLARE", 100, 700, 1}));
+    EXPECT_EQ(flare.duration, 900);
+    EXPECT_EQ(flare.flareSprite, "FLARE");
+    EXPECT_EQ(flare.flareStart, 100);
+    EXPECT_EQ(flare.flareEnd, 700);
+    EXPECT_EQ(flare.side, LensFlareTransition::Side::Right);
+
+    const auto bound = std::get<BoundTransition>(Read({7, 600, 11, 3, -20, 30}));
+    EXPECT_EQ(bound.duration, 600);
+    EXPECT_EQ(bound.mode, BoundTransition::Mode::DampedSwell);
+    EXPECT_EQ(bound.count, 3);
+    EXPECT_EQ(bound.dx, -20);
+    EXPECT_EQ(bound.dy, 30);
+}
+
+}  // namespace
+}  // namespace velmira

@@ -7,6 +7,7 @@
 #include "fuzz/target.h"
 #include "game/message_window/mes_wnd_setup.h"
 #include "scenario/glyph_cell.h"
+#include "scenario/overlap_params.h"
 
 namespace velmira::fuzz {
 namespace {
@@ -32,10 +33,18 @@ constexpr Form kForms[] = {
     {LYCAMSTATE, "l1fnn"}, {LYCAMSTATE, "lffnn"}, {CAMMOVE, "ftnnnn*nnnn"}, {CURSOR, "iC"},
     {CURSOR, "ii"}, {MOVIE, "MSf"}, {MOVIEPAUSE, "Mf"}, {MOVIERATE, "Mn"}, {MOVIELOOP, "Mn"},
 
-    {OVERLAP, "t", 0}, {OVERLAP, "t", 1}, {OVERLAP, "tmP", 2}, {OVERLAP, "tmPn", 2},
-    {OVERLAP, "tmP", 3}, {OVERLAP, "tm", 4}, {OVERLAP, "tPnnm", 5}, {OVERLAP, "tm", 6},
-    {OVERLAP, "tmnnn", 7}, {OVERLAP, "tm", 8}, {OVERLAP, "tm", 9}, {OVERLAP, "t", 10},
-    {OVERLAP, "t", 11}, {OVERLAP, "", 12}, {OVERLAP, "tm", 13}, {OVERLAP, "tm", 14}, {OVERLAP, "n"},
+    {OVERLAP, "t", kOverlapKind<BltTransition>}, {OVERLAP, "t", kOverlapKind<FadeTransition>},
+    {OVERLAP, "tmP", kOverlapKind<AlphaTransition>},
+    {OVERLAP, "tmPn", kOverlapKind<AlphaTransition>},
+    {OVERLAP, "tmP", kOverlapKind<WipeTransition>}, {OVERLAP, "tm", kOverlapKind<RotateTransition>},
+    {OVERLAP, "tPnnm", kOverlapKind<LensFlareTransition>},
+    {OVERLAP, "tm", kOverlapKind<TwistTransition>},
+    {OVERLAP, "tmnnn", kOverlapKind<BoundTransition>},
+    {OVERLAP, "tm", kOverlapKind<KacchinTransition>},
+    {OVERLAP, "tm", kOverlapKind<GlassTransition>}, {OVERLAP, "t", kOverlapKind<FireTransition>},
+    {OVERLAP, "t", kOverlapKind<WaterTransition>}, {OVERLAP, "", kOverlapKind<FilmTransition>},
+    {OVERLAP, "tm", kOverlapKind<RotDoorTransition>}, {OVERLAP, "tm", kOverlapKind<BlurTransition>},
+    {OVERLAP, "n"},
 
     {ACTMAKE, "a0tnm"}, {ACTMAKE, "a1tffnnn*nnn"}, {ACTMAKE, "a2tttnm"}, {ACTMAKE, "a3tnnnP"},
     {ACTMAKE, "a4"}, {ACTMAKE, "a4nnnf"}, {ACTFREE, "a"}, {ACTPLAY, "a*a"}, {ACTSTOP, "a*a"},
@@ -58,6 +67,23 @@ constexpr Form kForms[] = {
     {SAVESAM, "n", 10}, {SAVESAM, "n", 20}, {SAVESAM, "ccc", 30}, {SAVESAM, "P", 40},
 };
 // clang-format on
+
+// Every command and every kind of transition has a form of its own.
+constexpr bool HasForm(Command command, std::optional<int> kind = {}) {
+    return std::ranges::any_of(kForms, [&](const Form& form) {
+        return form.command == command && (!kind || form.kind == kind);
+    });
+}
+
+static_assert(std::ranges::all_of(kCommands, [](Command command) { return HasForm(command); }));
+
+constexpr bool EveryTransitionHasAForm() {
+    for (int kind = 0; kind < kTransitionKinds; ++kind) {
+        if (!HasForm(OVERLAP, kind)) return false;
+    }
+    return true;
+}
+static_assert(EveryTransitionHasAForm());
 
 // Gives the three layers that steps work on something to show, each through an action of its own.
 void DressBackPage(Script& script) {

@@ -5,8 +5,6 @@
 
 namespace velmira {
 
-enum class Question { Quit = 0, ToTitle = 1, Save = 2, Load = 3, EndReplay = 4 };
-
 // The results that Reaction receives.
 inline constexpr int kAnswerNo = 0;
 inline constexpr int kAnswerYes = 1;
@@ -21,7 +19,8 @@ struct ConfirmRecord {
 // decides how this screen goes away.
 class CDIBConfScreen final : public MenuScreen {
 public:
-    enum Button { Yes, No };
+    using Button = ConfirmSetup::Button;
+    using enum ConfirmSetup::Button;
 
     static bool SetupStatic(CFileJoin& scenarios);
     static const ConfirmSetup& Setup() { return SharedSetup<ConfirmSetup>(); }

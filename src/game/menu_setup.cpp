@@ -19,12 +19,11 @@ ControlSetup Placed(int hitNo, Point pos, int firstPart) {
     return {.hitNo = hitNo, .pos = pos, .parts = PartsFrom(firstPart)};
 }
 
-// The hit index of each control is its id.
-void Place(std::span<ControlSetup> controls, std::initializer_list<Placement> placements) {
-    int id = 0;
-    for (const auto& [pos, firstPart] : placements) {
-        controls[id] = Placed(id, pos, firstPart);
-        ++id;
+// One placement for each control; the hit index of each is its id.
+template <size_t N>
+void Place(std::span<ControlSetup, N> controls, const Placement (&placements)[N]) {
+    for (int id = 0; id < static_cast<int>(N); ++id) {
+        controls[id] = Placed(id, placements[id].pos, placements[id].firstPart);
     }
 }
 
@@ -80,24 +79,21 @@ void SetDefaults(ExtrasSetup::Mode& mode, std::string_view prefix, int modeSwitc
     PlaceExtrasControls(mode.controls, modeSwitchPart);
 }
 
-// The scene gallery (1) has the items of the picture gallery (0) at later numbers.
 void ReadMode(SetupFile& file, int index, ExtrasSetup::Mode& mode) {
-    const int names = 10 * index;
+    const ExtrasSetup::ModeItems items = ExtrasSetup::ItemsOf(index);
     file.Read({
-        {10 + names, {mode.base}},
-        {11 + names, {mode.parts}},
-        {12 + names, {mode.hitMap}},
-        {1100 + index, {{mode.thumbnailsPerPage, 1, ExtrasSetup::kMaxThumbnails}}},
-        {1200 + index, {{mode.groups, 0, Gallery::kGroups}}},
-        {1300 + index, {mode.labelPos.x, mode.labelPos.y}},
+        {items.base, {mode.base}},
+        {items.parts, {mode.parts}},
+        {items.hitMap, {mode.hitMap}},
+        {items.thumbnailsPerPage, {{mode.thumbnailsPerPage, 1, ExtrasSetup::kMaxThumbnails}}},
+        {items.groups, {{mode.groups, 0, Gallery::kGroups}}},
+        {items.labelPos, {mode.labelPos.x, mode.labelPos.y}},
     });
-
-    const int shift = 100 * index;
-    file.ReadControls(mode.controls, {100 + shift, 300 + shift, 500 + shift, 700 + shift});
+    file.ReadControls(mode.controls, items.controls);
 
     int group = 0;
     int page = 0;
-    file.Walk(13 + names, 1, {&group, &page}, [&](int) -> std::vector<SetupTarget> {
+    file.Walk(items.thumbnailSprites, 1, {&group, &page}, [&](int) -> std::vector<SetupTarget> {
         if (group < 1 || group > Gallery::kGroups || page < 1 || page > ExtrasSetup::kMaxPages) {
             return {};
         }
@@ -112,51 +108,58 @@ SetupField VariableNumber(int& variable) {
 }  // namespace
 
 TitleSetup::TitleSetup() {
-    Place(controls, {{{621, 373}, 1},
-                     {{621, 418}, 6},
-                     {{621, 463}, 11},
-                     {{621, 508}, 16},
-                     {{621, 553}, 21},
-                     {{630, 445}, 26},
-                     {{630, 495}, 31}});
+    Place(std::span(controls), {{{621, 373}, 1},
+                                {{621, 418}, 6},
+                                {{621, 463}, 11},
+                                {{621, 508}, 16},
+                                {{621, 553}, 21},
+                                {{630, 445}, 26},
+                                {{630, 495}, 31}});
 }
+
+// Each run of control items stops short of the next, and the last of the items that follow.
+static_assert(TitleSetup::kControlItems.Fit(TitleSetup::HomePage, TitleSetup::Item::Logo));
 
 void TitleSetup::Read(CFileJoin& scenarios) {
     SetupFile file(scenarios, "TITLE", SetupSection::Title);
     auto& [first, second, menu] = pictures;
     file.Read({
-        {0, {first.name, first.rule, second.name, second.rule, menu.name, menu.rule}},
-        {1, {parts}},
-        {2, {hitMap}},
-        {3, {music}},
-        {4, {movie}},
-        {50, {logoPos.x, logoPos.y, logoGrowth.width, logoGrowth.height, logoZoomTime}},
-        {60, {movieFades.out, movieFades.in}},
-        {61, {startFades.out, startFades.in}},
-        {62, {loadFade}},
-        {63, {extrasFade}},
-        {64, {optionsFade}},
-        {65, {askFade, quitFade, stayFade}},
-        {66, {idleTime}},
+        {Item::Pictures, {first.name, first.rule, second.name, second.rule, menu.name, menu.rule}},
+        {Item::Parts, {parts}},
+        {Item::HitMap, {hitMap}},
+        {Item::Music, {music}},
+        {Item::Movie, {movie}},
+        {Item::Logo, {logoPos.x, logoPos.y, logoGrowth.width, logoGrowth.height, logoZoomTime}},
+        {Item::MovieFades, {movieFades.out, movieFades.in}},
+        {Item::StartFades, {startFades.out, startFades.in}},
+        {Item::LoadFade, {loadFade}},
+        {Item::ExtrasFade, {extrasFade}},
+        {Item::OptionsFade, {optionsFade}},
+        {Item::EndFades, {askFade, quitFade, stayFade}},
+        {Item::IdleTime, {idleTime}},
     });
-    // The two web buttons have no items.
-    file.ReadControls(std::span(controls).first(5), {10, 20, 30, 40});
+    file.ReadControls(std::span(controls).first(HomePage), kControlItems);
 }
 
 ConfirmSetup::ConfirmSetup() {
-    Place(controls, {{{240, 280}, 1}, {{420, 280}, 6}});
+    Place(std::span(controls), {{{240, 280}, 1}, {{420, 280}, 6}});
 }
+
+static_assert(ConfirmSetup::kControlItems.Fit(ConfirmSetup::ButtonCount));
+static_assert(ConfirmSetup::Item::FirstBase + kQuestions <= ConfirmSetup::Item::Parts);
 
 void ConfirmSetup::Read(CFileJoin& scenarios) {
     SetupFile file(scenarios, "CONF", SetupSection::Confirm);
-    for (int item = 0; item < std::ssize(bases); ++item) file.Read({{item, {bases[item]}}});
-    file.Read({{5, {parts}}});
-    file.ReadControls(controls, {10, 20, 30, 40});
+    for (int question = 0; question < kQuestions; ++question) {
+        file.Read({{Item::FirstBase + question, {bases[question]}}});
+    }
+    file.Read({{Item::Parts, {parts}}});
+    file.ReadControls(controls, kControlItems);
 }
 
 OptionSetup::OptionSetup() {
     // clang-format off
-    Place(controls, {
+    Place(std::span(controls), {
         {{54, 182}, 1}, {{205, 182}, 6},
         {{54, 305}, 11}, {{205, 305}, 16},
         {{54, 431}, 46}, {{54, 528}, 46},
@@ -169,18 +172,23 @@ OptionSetup::OptionSetup() {
     for (const Slider& slider : sliders) controls[slider.id].secondParts = PartsFrom(51);
 }
 
+static_assert(OptionSetup::kControlItems.Fit(OptionSetup::ControlCount,
+                                             OptionSetup::Item::FirstSlider));
+static_assert(OptionSetup::Item::FirstSlider + OptionSetup::kSliders <=
+              OptionSetup::Item::CancelFade);
+
 void OptionSetup::Read(CFileJoin& scenarios) {
     SetupFile file(scenarios, "OPTION", SetupSection::Option);
     file.Read({
-        {0, {base}},
-        {1, {parts}},
-        {2, {hitMap}},
-        {3, {testEffect}},
-        {4, {testVoice}},
-        {210, {cancelFade}},
+        {Item::Base, {base}},
+        {Item::Parts, {parts}},
+        {Item::HitMap, {hitMap}},
+        {Item::TestEffect, {testEffect}},
+        {Item::TestVoice, {testVoice}},
+        {Item::CancelFade, {cancelFade}},
     });
-    file.ReadControls(controls, {10, 50, 90, 130});
-    int item = 170;
+    file.ReadControls(controls, kControlItems);
+    int item = Item::FirstSlider;
     for (Slider& slider : sliders) {
         file.Read({{item++, {slider.vertical, slider.startMargin, slider.endMargin}}});
     }
@@ -195,15 +203,15 @@ Pixel SaveLoadSetup::Colour::Packed() const {
 }
 
 SaveLoadSetup::SaveLoadSetup() {
-    Place(controls, {{{319, 5}, 10},
-                     {{313, 54}, 15},
-                     {{348, 54}, 20},
-                     {{383, 54}, 25},
-                     {{416, 54}, 30},
-                     {{449, 54}, 35}});
+    Place(std::span(controls).first<FirstSlot>(), {{{319, 5}, 10},
+                                                   {{313, 54}, 15},
+                                                   {{348, 54}, 20},
+                                                   {{383, 54}, 25},
+                                                   {{416, 54}, 30},
+                                                   {{449, 54}, 35}});
     constexpr int kRows = 10;
     for (int slot = 0; slot < kMaxSlotsPerPage; ++slot) {
-        const int id = 1 + kMaxPages + slot;
+        const int id = FirstSlot + slot;
         controls[id] = Placed(id, {slot < kRows ? 18 : 414, 99 + 46 * (slot % kRows)}, 40);
     }
 
@@ -222,27 +230,31 @@ SaveLoadSetup::SaveLoadSetup() {
     time = {.pos = {0, 0}, .font = {face, 14, 500}};
 }
 
+static_assert(SaveLoadSetup::kControlItems.Fit(SaveLoadSetup::ButtonCount,
+                                               SaveLoadSetup::Item::BackFade));
+
 void SaveLoadSetup::Read(CFileJoin& scenarios) {
     SetupFile file(scenarios, "SAVELOAD", SetupSection::SaveLoad);
     file.Read({
-        {0, {saveBase}},
-        {1, {loadBase}},
-        {2, {parts}},
-        {3, {hitMap}},
-        {200, {backFade}},
-        {201, {refusedFade}},
-        {202, {savedFade}},
-        {203, {loadFades.out, loadFades.in}},
-        {210, {{pages, 1, kMaxPages}, {slotsPerPage, 1, kMaxSlotsPerPage}}},
-        {240, FieldsOf(number)},
-        {241, FieldsOf(subtitle)},
-        {242, {thumbnailPos.x, thumbnailPos.y, thumbnailSize.width, thumbnailSize.height}},
-        {243, FieldsOf(time)},
+        {Item::SaveBase, {saveBase}},
+        {Item::LoadBase, {loadBase}},
+        {Item::Parts, {parts}},
+        {Item::HitMap, {hitMap}},
+        {Item::BackFade, {backFade}},
+        {Item::RefusedFade, {refusedFade}},
+        {Item::SavedFade, {savedFade}},
+        {Item::LoadFades, {loadFades.out, loadFades.in}},
+        {Item::PagesAndSlots, {{pages, 1, kMaxPages}, {slotsPerPage, 1, kMaxSlotsPerPage}}},
+        {Item::Number, FieldsOf(number)},
+        {Item::Subtitle, FieldsOf(subtitle)},
+        {Item::Thumbnail,
+         {thumbnailPos.x, thumbnailPos.y, thumbnailSize.width, thumbnailSize.height}},
+        {Item::Time, FieldsOf(time)},
     });
-    file.ReadControls(controls, {10, 50, 100, 150});
-    ReadColours(file, 220, textColours);
-    ReadColours(file, 225, thumbnailTints);
-    ReadColours(file, 230, shadowColours);
+    file.ReadControls(controls, kControlItems);
+    ReadColours(file, Item::TextColours, textColours);
+    ReadColours(file, Item::ThumbnailTints, thumbnailTints);
+    ReadColours(file, Item::ShadowColours, shadowColours);
 }
 
 ExtrasSetup::ExtrasSetup() {
@@ -250,23 +262,30 @@ ExtrasSetup::ExtrasSetup() {
     SetDefaults(scenes, "SCENE", 20);
 }
 
+// Each run of the scene gallery's control items lies between two of the picture gallery's.
+constexpr int kSceneControlShift =
+    ExtrasSetup::ItemsOf(1).controls.hitNo - ExtrasSetup::ItemsOf(0).controls.hitNo;
+static_assert(ExtrasSetup::ControlCount <= kSceneControlShift &&
+              ExtrasSetup::ItemsOf(0).controls.Fit(kSceneControlShift + ExtrasSetup::ControlCount,
+                                                   ExtrasSetup::Item::BackFade));
+
 bool ExtrasSetup::Read(CFileJoin& scenarios) {
     SetupFile file(scenarios, "OMAKE", SetupSection::Extras);
     file.Read({
-        {0, {musicLabels}},
-        {1000, {backFade}},
-        {1001, {viewerFade}},
-        {1002, {replayFades.out, replayFades.in}},
-        {1400,
+        {Item::MusicLabels, {musicLabels}},
+        {Item::BackFade, {backFade}},
+        {Item::ViewerFade, {viewerFade}},
+        {Item::ReplayFades, {replayFades.out, replayFades.in}},
+        {Item::Viewer,
          {viewerScenario, VariableNumber(countVariable), VariableNumber(groupVariable),
           VariableNumber(entryVariable)}},
-        {1500, {unlockAll}},
+        {Item::UnlockAll, {unlockAll}},
     });
     ReadMode(file, 0, pictures);
     ReadMode(file, 1, scenes);
 
     int title = 0;
-    file.Walk(1, 1, {&title}, [&](int) -> std::vector<SetupTarget> {
+    file.Walk(Item::MusicTitles, 1, {&title}, [&](int) -> std::vector<SetupTarget> {
         if (!IsIndex(title, musicTitles.size())) return {};
         return {&musicTitles[title]};
     });

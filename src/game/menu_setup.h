@@ -11,7 +11,8 @@
 
 // The file names, layouts and times of the menu screens. A new value holds the built-in defaults,
 // and Read lays the screen's setup file over them. Times are in milliseconds; controls are indexed
-// by their ids.
+// by their ids. Each screen's Item lists the numbers of its items, which the files keep; the items
+// of its controls begin at its kControlItems.
 namespace velmira {
 
 // A change through black.
@@ -21,6 +22,28 @@ struct FadeTimes {
 };
 
 struct TitleSetup {
+    // The ids of the buttons. Those from HomePage on open web pages and have no items.
+    enum Button { Start, Load, Options, Extras, End, HomePage, SupportPage, ButtonCount };
+
+    struct Item {
+        enum : int {
+            Pictures = 0,
+            Parts = 1,
+            HitMap = 2,
+            Music = 3,
+            Movie = 4,
+            Logo = 50,
+            MovieFades = 60,
+            StartFades = 61,
+            LoadFade = 62,
+            ExtrasFade = 63,
+            OptionsFade = 64,
+            EndFades = 65,
+            IdleTime = 66,
+        };
+    };
+    static constexpr ControlItems kControlItems{.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40};
+
     // A picture of the opening, and the rule image of the transition into it; empty is none.
     struct Picture {
         std::string name;
@@ -35,7 +58,7 @@ struct TitleSetup {
     std::string hitMap = "TITLE_C.BMP";
     std::string music = "M01";
     std::string movie = "OP.MPG";
-    std::array<ControlSetup, 7> controls;
+    std::array<ControlSetup, ButtonCount> controls;
     Point logoPos{14, 9};
     Size logoGrowth{100, 100};  // How much larger the logo is when its zoom starts.
     int logoZoomTime = 1000;
@@ -50,17 +73,69 @@ struct TitleSetup {
     int idleTime = 125000;
 };
 
+// What the confirmation screen asks; each has a base picture of its own.
+enum class Question { Quit = 0, ToTitle = 1, Save = 2, Load = 3, EndReplay = 4 };
+inline constexpr int kQuestions = static_cast<int>(Question::EndReplay) + 1;
+
 struct ConfirmSetup {
+    enum Button { Yes, No, ButtonCount };
+
+    struct Item {
+        enum : int {
+            FirstBase = 0,  // Of each question in turn.
+            Parts = 5,
+        };
+    };
+    static constexpr ControlItems kControlItems{.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40};
+
     ConfirmSetup();
     void Read(CFileJoin& scenarios);
 
-    std::array<std::string, 5> bases{"CONF01_B", "CONF02_B", "CONF03_B", "CONF04_B", "CONF05_B"};
+    std::array<std::string, kQuestions> bases{"CONF01_B", "CONF02_B", "CONF03_B", "CONF04_B",
+                                              "CONF05_B"};
     std::string parts = "CONF_P";
     std::string hitMap = "CONF_C.BMP";
-    std::array<ControlSetup, 2> controls;
+    std::array<ControlSetup, ButtonCount> controls;
 };
 
 struct OptionSetup {
+    enum Control {
+        WindowMode,
+        FullScreen,
+        SkipRead,
+        SkipAll,
+        TextSpeed,
+        AutoSpeed,
+        MusicOn,
+        MusicOff,
+        MusicVolume,
+        EffectsOn,
+        EffectsOff,
+        EffectTest,
+        EffectVolume,
+        VoicesOn,
+        VoicesOff,
+        VoiceTest,
+        VoiceVolume,
+        Ok,
+        Cancel,
+        ControlCount,
+    };
+
+    struct Item {
+        enum : int {
+            Base = 0,
+            Parts = 1,
+            HitMap = 2,
+            TestEffect = 3,
+            TestVoice = 4,
+            FirstSlider = 170,  // Of each slider in turn.
+            CancelFade = 210,
+        };
+    };
+    static constexpr ControlItems kControlItems{.hitNo = 10, .pos = 50, .parts = 90, .jumps = 130};
+    static constexpr int kSliders = 5;
+
     struct Slider {
         int id;
         bool vertical = false;
@@ -76,8 +151,9 @@ struct OptionSetup {
     std::string hitMap = "OPTION_C.BMP";
     std::string testEffect = "TEST.OGG";
     std::string testVoice = "TEST.OGG";
-    std::array<ControlSetup, 19> controls;
-    std::array<Slider, 5> sliders{{{4}, {5}, {8}, {12}, {16}}};
+    std::array<ControlSetup, ControlCount> controls;
+    std::array<Slider, kSliders> sliders = std::to_array<Slider>(
+        {{TextSpeed}, {AutoSpeed}, {MusicVolume}, {EffectVolume}, {VoiceVolume}});
     int cancelFade = 500;
 };
 
@@ -95,6 +171,36 @@ struct SaveLoadSetup {
     };
     using StateColours = std::array<Colour, kCtrlStates>;
 
+    enum Button {
+        Back = 0,
+        FirstPage = 1,
+        FirstSlot = FirstPage + kMaxPages,
+        ButtonCount = FirstSlot + kMaxSlotsPerPage,
+    };
+
+    struct Item {
+        enum : int {
+            SaveBase = 0,
+            LoadBase = 1,
+            Parts = 2,
+            HitMap = 3,
+            BackFade = 200,
+            RefusedFade = 201,
+            SavedFade = 202,
+            LoadFades = 203,
+            PagesAndSlots = 210,
+            // Of each button state in turn.
+            TextColours = 220,
+            ThumbnailTints = 225,
+            ShadowColours = 230,
+            Number = 240,
+            Subtitle = 241,
+            Thumbnail = 242,
+            Time = 243,
+        };
+    };
+    static constexpr ControlItems kControlItems{.hitNo = 10, .pos = 50, .parts = 100, .jumps = 150};
+
     // One of the texts on a slot button.
     struct Caption {
         Point pos{};
@@ -109,7 +215,7 @@ struct SaveLoadSetup {
     std::string loadBase = "SL_B.ZGD";
     std::string parts = "SL_P";
     std::string hitMap = "SL_C.BMP";
-    std::array<ControlSetup, 1 + kMaxPages + kMaxSlotsPerPage> controls;
+    std::array<ControlSetup, ButtonCount> controls;
     int backFade = 300;
     int refusedFade = 300;
     int savedFade = 300;
@@ -143,6 +249,48 @@ struct ExtrasSetup {
         FirstThumbnail = FirstGroup + Gallery::kGroups,
         ControlCount = FirstThumbnail + kMaxThumbnails,
     };
+
+    // The items that the two galleries share.
+    struct Item {
+        enum : int {
+            MusicLabels = 0,
+            MusicTitles = 1,
+            BackFade = 1000,
+            ViewerFade = 1001,
+            ReplayFades = 1002,
+            Viewer = 1400,
+            UnlockAll = 1500,
+        };
+    };
+
+    // The items of one gallery's values.
+    struct ModeItems {
+        int base;
+        int parts;
+        int hitMap;
+        int thumbnailSprites;
+        ControlItems controls;
+        int thumbnailsPerPage;
+        int groups;
+        int labelPos;
+    };
+    // Of the picture gallery (0) or the scene gallery (1), whose items lie at fixed distances after
+    // the picture gallery's.
+    static constexpr ModeItems ItemsOf(int mode) {
+        const int names = 10 * mode;
+        const int controls = 100 * mode;
+        return {.base = 10 + names,
+                .parts = 11 + names,
+                .hitMap = 12 + names,
+                .thumbnailSprites = 13 + names,
+                .controls = {.hitNo = 100 + controls,
+                             .pos = 300 + controls,
+                             .parts = 500 + controls,
+                             .jumps = 700 + controls},
+                .thumbnailsPerPage = 1100 + mode,
+                .groups = 1200 + mode,
+                .labelPos = 1300 + mode};
+    }
 
     // What differs between the picture gallery and the scene gallery.
     struct Mode {

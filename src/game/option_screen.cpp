@@ -15,7 +15,7 @@
 namespace velmira {
 namespace {
 
-using enum CDIBOptionScreen::Control;
+using enum OptionSetup::Control;
 
 constexpr int kOkFade = 300;
 
@@ -90,7 +90,7 @@ CDIBOptionScreen::~CDIBOptionScreen() {
 bool CDIBOptionScreen::Initialize() {
     TRACE_CALL();
     if (!InitializeImages()) return false;
-    for (int id = WindowMode; id <= Cancel; ++id) {
+    for (int id = 0; id < ControlCount; ++id) {
         if (!AddControl(RecordOf(Setup(), id))) return false;
     }
 

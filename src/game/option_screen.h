@@ -9,27 +9,8 @@ namespace velmira {
 // Edits the configuration. Every change takes effect at once, and Cancel takes all of them back.
 class CDIBOptionScreen final : public MenuScreen {
 public:
-    enum Control {
-        WindowMode,
-        FullScreen,
-        SkipRead,
-        SkipAll,
-        TextSpeed,
-        AutoSpeed,
-        MusicOn,
-        MusicOff,
-        MusicVolume,
-        EffectsOn,
-        EffectsOff,
-        EffectTest,
-        EffectVolume,
-        VoicesOn,
-        VoicesOff,
-        VoiceTest,
-        VoiceVolume,
-        Ok,
-        Cancel,
-    };
+    using Control = OptionSetup::Control;
+    using enum OptionSetup::Control;
 
     static bool SetupStatic(CFileJoin& scenarios);
     static const OptionSetup& Setup() { return SharedSetup<OptionSetup>(); }

@@ -11,7 +11,8 @@ enum class SaveLoadMode { Load = 0, Save = 1 };
 // Whoever opens it for saving makes the thumbnail first.
 class CDIBSaveLoadScreen final : public MenuScreen {
 public:
-    enum Button { Back = 0, FirstPage = 1, FirstSlot = FirstPage + SaveLoadSetup::kMaxPages };
+    using Button = SaveLoadSetup::Button;
+    using enum SaveLoadSetup::Button;
 
     static bool SetupStatic(CFileJoin& scenarios);
     static const SaveLoadSetup& Setup() { return SharedSetup<SaveLoadSetup>(); }

@@ -65,6 +65,13 @@ struct ControlItems {
     int pos;
     int parts;
     int jumps;
+
+    // Whether each run of the items of `count` controls ends before the next run begins, and the
+    // last before `next`, the first item that follows them.
+    constexpr bool Fit(int count, int next = std::numeric_limits<int>::max()) const {
+        return hitNo + count <= pos && pos + count <= parts && parts + count <= jumps &&
+               jumps + count <= next;
+    }
 };
 
 // Reads one section of an optional setup file over values that hold their defaults. A missing file

@@ -64,7 +64,7 @@ bool CDIBTitleScreen::Initialize(TitleEntry entry) {
 
 bool CDIBTitleScreen::MakeButtons() {
     const TitleSetup& setup = Setup();
-    for (int id = Start; id <= SupportPage; ++id) {
+    for (int id = 0; id < ButtonCount; ++id) {
         ControlRecord record = setup.controls[id].Record(id, setup.parts, setup.hitMap);
         std::get<ButtonRecord>(record.kind).blend = false;
         if (!AddControl(record)) return false;

@@ -20,7 +20,8 @@ enum class TitleEntry {
 // opening again.
 class CDIBTitleScreen final : public MenuScreen {
 public:
-    enum Button { Start, Load, Options, Extras, End, HomePage, SupportPage };
+    using Button = TitleSetup::Button;
+    using enum TitleSetup::Button;
 
     static bool SetupStatic(CFileJoin& scenarios);
     static const TitleSetup& Setup() { return SharedSetup<TitleSetup>(); }

@@ -7,8 +7,6 @@
 namespace velmira {
 namespace {
 
-constexpr ControlItems kControlItems{.hitNo = 10, .pos = 30, .parts = 50, .jumps = 70};
-
 SetupField AtLeast(int& number, int lowest) {
     return {number, lowest, std::numeric_limits<int>::max()};
 }
@@ -27,8 +25,12 @@ SetupField Row(int& y) {
 
 }  // namespace
 
+static_assert(MesWndSetup::kControlItems.Fit(MesWndSetup::ButtonCount,
+                                             MesWndSetup::Item::OpenTime));
+
+// One default for each control.
 MesWndSetup::MesWndSetup()
-    : controls{{
+    : controls(std::to_array<ControlSetup>({
           {Voice, {180, 429}, PartsFrom(2)},
           {BacklogPrevious, {640, 441}, PartsFrom(7)},
           {BacklogNext, {666, 441}, PartsFrom(12)},
@@ -41,7 +43,7 @@ MesWndSetup::MesWndSetup()
           {Options, {701, 535}, PartsFrom(52)},
           {ToTitle, {701, 556}, PartsFrom(57)},
           {Exit, {701, 577}, PartsFrom(62)},
-      }} {}
+      })) {}
 
 void MesWndSetup::Read(CFileJoin& scenarios) {
     TRACE_CALL();
@@ -49,26 +51,27 @@ void MesWndSetup::Read(CFileJoin& scenarios) {
     Rect area = textArea;
     file.ReadControls(controls, kControlItems);
     file.Read({
-        {0, {parts}},
-        {1, {hitMap}},
-        {2, {namePlates}},
-        {90, {Time(openTime)}},
-        {91, {Time(pageTurnTime)}},
-        {92, {Time(autoTime.perCell), Time(autoTime.minimum), Time(autoTime.maximum)}},
-        {93, {Time(saveFade)}},
-        {94, {Time(loadFade)}},
-        {95, {Time(optionsFade)}},
-        {96, {Time(askFade)}},
-        {97, {Time(leaveFades.out), Time(leaveFades.in), Time(stayInStoryFade)}},
-        {98, {Time(quitFade), Time(stayInGameFade)}},
-        {110, {Column(area.left), Row(area.top), Column(area.right), Row(area.bottom)}},
-        {111, {lineGap}},
-        {112, {characterGap}},
-        {113, {{characterSize, 1, kScreenHeight}}},
-        {114, {position.x, position.y}},
-        {115, {{slideDistance, -kScreenHeight, kScreenHeight}}},
-        {116, {namePlatePosition.x, namePlatePosition.y}},
-        {117, {AtLeast(waitCursorElement, 0), waitCursorPosition.x, waitCursorPosition.y}},
+        {Item::Parts, {parts}},
+        {Item::HitMap, {hitMap}},
+        {Item::NamePlates, {namePlates}},
+        {Item::OpenTime, {Time(openTime)}},
+        {Item::PageTurnTime, {Time(pageTurnTime)}},
+        {Item::AutoTime, {Time(autoTime.perCell), Time(autoTime.minimum), Time(autoTime.maximum)}},
+        {Item::SaveFade, {Time(saveFade)}},
+        {Item::LoadFade, {Time(loadFade)}},
+        {Item::OptionsFade, {Time(optionsFade)}},
+        {Item::AskFade, {Time(askFade)}},
+        {Item::LeaveFades, {Time(leaveFades.out), Time(leaveFades.in), Time(stayInStoryFade)}},
+        {Item::QuitFades, {Time(quitFade), Time(stayInGameFade)}},
+        {Item::TextArea, {Column(area.left), Row(area.top), Column(area.right), Row(area.bottom)}},
+        {Item::LineGap, {lineGap}},
+        {Item::CharacterGap, {characterGap}},
+        {Item::CharacterSize, {{characterSize, 1, kScreenHeight}}},
+        {Item::Position, {position.x, position.y}},
+        {Item::SlideDistance, {{slideDistance, -kScreenHeight, kScreenHeight}}},
+        {Item::NamePlatePosition, {namePlatePosition.x, namePlatePosition.y}},
+        {Item::WaitCursor,
+         {AtLeast(waitCursorElement, 0), waitCursorPosition.x, waitCursorPosition.y}},
     });
     if (!area.IsEmpty()) textArea = area;
 }

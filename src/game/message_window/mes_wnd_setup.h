@@ -27,6 +27,32 @@ struct MesWndSetup {
         ButtonCount,
     };
 
+    struct Item {
+        enum : int {
+            Parts = 0,
+            HitMap = 1,
+            NamePlates = 2,
+            OpenTime = 90,
+            PageTurnTime = 91,
+            AutoTime = 92,
+            SaveFade = 93,
+            LoadFade = 94,
+            OptionsFade = 95,
+            AskFade = 96,
+            LeaveFades = 97,
+            QuitFades = 98,
+            TextArea = 110,
+            LineGap = 111,
+            CharacterGap = 112,
+            CharacterSize = 113,
+            Position = 114,
+            SlideDistance = 115,
+            NamePlatePosition = 116,
+            WaitCursor = 117,
+        };
+    };
+    static constexpr ControlItems kControlItems{.hitNo = 10, .pos = 30, .parts = 50, .jumps = 70};
+
     // How long auto mode leaves a text on show.
     struct AutoTime {
         int perCell = 100;  // At the lowest auto speed.

@@ -14,16 +14,7 @@ using authoring::Script;
 using namespace layout::extras;
 
 constexpr int kSection = static_cast<int>(SetupSection::Extras);
-// The scene gallery's items lie at fixed distances from these.
-enum Item {
-    Tune = 1,
-    Parts = 11,
-    HitMap = 12,
-    ThumbnailsPerPage = 1100,
-    Groups = 1200,
-    TuneLabel = 1300,
-    UnlockAll = 1500
-};
+using Item = ExtrasSetup::Item;
 
 struct Entry {
     const char* caption;
@@ -116,27 +107,25 @@ Panel Controls(const Mode& mode) {
 }
 
 void AddMode(InstallFolder& folder, Script& setup, const Mode& mode) {
-    const int fileShift = 10 * mode.index;
-    const int shift = 100 * mode.index;
-    const ControlItems items{
-        .hitNo = 100 + shift, .pos = 300 + shift, .parts = 500 + shift, .jumps = 700 + shift};
+    const ExtrasSetup::ModeItems items = ExtrasSetup::ItemsOf(mode.index);
     const std::string parts = mode.prefix + "_P";
     const std::string hitMap = mode.prefix + "_C.BMP";
 
     Panel panel = Controls(mode);
-    panel.WriteSetup(setup, SetupSection::Extras, items, ExtrasSetup::ControlCount);
+    panel.WriteSetup(setup, SetupSection::Extras, items.controls, ExtrasSetup::ControlCount);
     // The engine makes a button even for an only page or group. There is nothing to choose there.
     const authoring::Params invisible(kCtrlStates, panel.AddPart(Canvas(1, 1)));
     const auto hide = [&](int id) {
-        setup.Setup(kSection, items.hitNo + id, id).Setup(kSection, items.parts + id, invisible);
+        setup.Setup(kSection, items.controls.hitNo + id, id)
+            .Setup(kSection, items.controls.parts + id, invisible);
     };
     hide(ExtrasSetup::FirstPage);
     if (mode.groups.size() == 1) hide(ExtrasSetup::FirstGroup);
-    setup.Setup(kSection, Parts + fileShift, parts)
-        .Setup(kSection, HitMap + fileShift, hitMap)
-        .Setup(kSection, ThumbnailsPerPage + mode.index, kThumbnailsPerPage)
-        .Setup(kSection, Groups + mode.index, mode.groups.size())
-        .Setup(kSection, TuneLabel + mode.index, kTuneName.left, kTuneName.top);
+    setup.Setup(kSection, items.parts, parts)
+        .Setup(kSection, items.hitMap, hitMap)
+        .Setup(kSection, items.thumbnailsPerPage, kThumbnailsPerPage)
+        .Setup(kSection, items.groups, mode.groups.size())
+        .Setup(kSection, items.labelPos, kTuneName.left, kTuneName.top);
     panel.Write(folder, parts, hitMap);
     folder.AddSprite(mode.prefix + "_B", MenuBase(mode.heading));
 
@@ -158,11 +147,11 @@ void AddMode(InstallFolder& folder, Script& setup, const Mode& mode) {
 void AddMusicPlayer(InstallFolder& folder, Script& setup) {
     std::vector<Canvas> labels;
     for (const Piece& piece : Pieces()) {
-        setup.Setup(kSection, Tune, labels.size(), piece.name);
+        setup.Setup(kSection, Item::MusicTitles, labels.size(), piece.name);
         Canvas& label = labels.emplace_back(kTuneName.Width(), kTuneName.Height());
         label.Text(piece.title, {4, Middle(label).y}, {20, kPeach, Align::Left, true});
     }
-    setup.Setup(kSection, Tune, labels.size(), "");
+    setup.Setup(kSection, Item::MusicTitles, labels.size(), "");
     folder.AddSheet("MUSIC_P", labels);
 }
 
@@ -170,7 +159,7 @@ void AddMusicPlayer(InstallFolder& folder, Script& setup) {
 
 void AddExtras(InstallFolder& folder) {
     Script setup;
-    setup.Setup(kSection, UnlockAll, false);
+    setup.Setup(kSection, Item::UnlockAll, false);
     AddMusicPlayer(folder, setup);
     AddMode(folder, setup, PictureGallery());
     AddMode(folder, setup, SceneGallery());

@@ -42,8 +42,8 @@ void AddConfirmation(InstallFolder& folder) {
     panel.Add(CDIBConfScreen::Yes, kYes, Button("Yes"));
     panel.Add(CDIBConfScreen::No, kNo, Button("No"));
     Script setup;
-    panel.WriteSetup(setup, SetupSection::Confirm,
-                     {.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40}, CDIBConfScreen::No + 1);
+    panel.WriteSetup(setup, SetupSection::Confirm, ConfirmSetup::kControlItems,
+                     ConfirmSetup::ButtonCount);
     folder.AddScript("CONF", setup);
     panel.Write(folder, "CONF_P", "CONF_C.BMP");
 }
@@ -90,13 +90,13 @@ Canvas OptionsBase() {
 
 void AddOptions(InstallFolder& folder) {
     using namespace layout::options;
-    using enum CDIBOptionScreen::Control;
+    using enum OptionSetup::Control;
+    using Item = OptionSetup::Item;
     constexpr int kSection = static_cast<int>(SetupSection::Option);
-    enum Item { TestEffect = 3, FirstSlider = 170, CancelFade = 210 };
 
     Script setup;
     Panel panel;
-    int sliderItem = FirstSlider;
+    int sliderItem = Item::FirstSlider;
     const auto addSlider = [&](int id, const Rect& area) {
         constexpr bool kVertical = false;
         panel.Add(id, area, PaintTrack, PaintStates(layout::Area(0, 0, 28, 28), PaintThumb));
@@ -122,9 +122,8 @@ void AddOptions(InstallFolder& folder) {
     panel.Add(Ok, kOk, Button("OK"));
     panel.Add(Cancel, kCancel, Button("Cancel"));
 
-    setup.Setup(kSection, TestEffect, sound::kChime).Setup(kSection, CancelFade, 300);
-    panel.WriteSetup(setup, SetupSection::Option,
-                     {.hitNo = 10, .pos = 50, .parts = 90, .jumps = 130}, Cancel + 1);
+    setup.Setup(kSection, Item::TestEffect, sound::kChime).Setup(kSection, Item::CancelFade, 300);
+    panel.WriteSetup(setup, SetupSection::Option, OptionSetup::kControlItems, ControlCount);
     folder.AddScript("OPTION", setup);
     folder.AddSprite("OPTION_B", OptionsBase());
     folder.AddSound(DataSource::Voices, "TEST", Babble(Speaker::Nell, "Hello? Can you hear me?"));
@@ -150,41 +149,33 @@ authoring::Params Argb(Colour colour) {
 }
 
 void SetUpSlotCaptions(Script& setup) {
+    using Item = SaveLoadSetup::Item;
     constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
-    enum Item {
-        TextColours = 220,
-        ThumbnailTints = 225,
-        ShadowColours = 230,
-        Number = 240,
-        Subtitle = 241,
-        Thumbnail = 242,
-        Time = 243,
-    };
     constexpr std::array kTextColours{kCream, kWhite, kAmber, kFaint, kMist};
     for (int state = 0; state < kCtrlStates; ++state) {
-        setup.Setup(kSection, TextColours + state, Argb(kTextColours[state]))
-            .Setup(kSection, ThumbnailTints + state, Argb(kWhite))
-            .Setup(kSection, ShadowColours + state, Argb({}));
+        setup.Setup(kSection, Item::TextColours + state, Argb(kTextColours[state]))
+            .Setup(kSection, Item::ThumbnailTints + state, Argb(kWhite))
+            .Setup(kSection, Item::ShadowColours + state, Argb({}));
     }
     const Rect& thumbnail = layout::saves::kThumbnail;
-    const auto caption = [&](Item item, int y, int height) {
+    const auto caption = [&](int item, int y, int height) {
         constexpr int kRegularWeight = 400;
         setup.Setup(kSection, item, thumbnail.right + 12, y, 0, 0, "ＭＳ ゴシック", height,
                     kRegularWeight);
     };
-    caption(Number, 16, 20);
-    caption(Subtitle, 58, 16);
-    caption(Time, 98, 16);
-    setup.Setup(kSection, Thumbnail, thumbnail.left, thumbnail.top, thumbnail.Width(),
+    caption(Item::Number, 16, 20);
+    caption(Item::Subtitle, 58, 16);
+    caption(Item::Time, 98, 16);
+    setup.Setup(kSection, Item::Thumbnail, thumbnail.left, thumbnail.top, thumbnail.Width(),
                 thumbnail.Height());
 }
 
 void AddSaveAndLoad(InstallFolder& folder) {
     using namespace layout::saves;
     constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
-    using enum CDIBSaveLoadScreen::Button;
+    using enum SaveLoadSetup::Button;
+    using Item = SaveLoadSetup::Item;
     constexpr std::array<const char*, kPages> kPageNames{"I", "II", "III", "IV", "V"};
-    enum Item { SaveBase = 0, LoadBase = 1, PagesAndSlots = 210 };
 
     Panel panel;
     panel.Add(Back, layout::kBack, Button("Back"));
@@ -196,19 +187,17 @@ void AddSaveAndLoad(InstallFolder& folder) {
     }
 
     Script setup;
-    for (const auto& [item, name, heading] :
-         {std::tuple{SaveBase, "SAVE_B", "Save"}, std::tuple{LoadBase, "LOAD_B", "Load"}}) {
+    for (const auto& [item, name, heading] : {std::tuple{Item::SaveBase, "SAVE_B", "Save"},
+                                              std::tuple{Item::LoadBase, "LOAD_B", "Load"}}) {
         Canvas base = MenuBase(heading);
         base.Text("The first slot is the quick save", {750, layout::kHeadingMiddle + 4},
                   {16, kMist, Align::Right, true});
         folder.AddSprite(name, base);
         setup.Setup(kSection, item, name);
     }
-    setup.Setup(kSection, PagesAndSlots, kPages, kSlotsPerPage);
+    setup.Setup(kSection, Item::PagesAndSlots, kPages, kSlotsPerPage);
     SetUpSlotCaptions(setup);
-    panel.WriteSetup(setup, SetupSection::SaveLoad,
-                     {.hitNo = 10, .pos = 50, .parts = 100, .jumps = 150},
-                     FirstSlot + SaveLoadSetup::kMaxSlotsPerPage);
+    panel.WriteSetup(setup, SetupSection::SaveLoad, SaveLoadSetup::kControlItems, ButtonCount);
     folder.AddScript("SAVELOAD", setup);
     panel.Write(folder, "SL_P", "SL_C.BMP");
 }

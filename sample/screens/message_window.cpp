@@ -8,18 +8,7 @@ namespace {
 using namespace layout::window;
 
 constexpr int kSection = static_cast<int>(SetupSection::MessageWindow);
-enum Item {
-    OpenTime = 90,
-    PageTime = 91,
-    TextArea = 110,
-    LineGap = 111,
-    LetterGap = 112,
-    LetterSize = 113,
-    Position = 114,
-    Slide = 115,
-    NamePlatePosition = 116,
-    WaitCursor = 117,
-};
+using Item = MesWndSetup::Item;
 
 Canvas Frame() {
     Canvas canvas(kFrame.Width(), kFrame.Height());
@@ -98,19 +87,19 @@ void AddMessageWindow(InstallFolder& folder) {
     AddButtons(panel);
 
     authoring::Script setup;
-    panel.WriteSetup(setup, SetupSection::MessageWindow,
-                     {.hitNo = 10, .pos = 30, .parts = 50, .jumps = 70}, MesWndSetup::ButtonCount);
-    setup.Setup(kSection, OpenTime, 400)
-        .Setup(kSection, PageTime, 400)
-        .Setup(kSection, TextArea, kText.left - kFrame.left, kText.top - kFrame.top,
+    panel.WriteSetup(setup, SetupSection::MessageWindow, MesWndSetup::kControlItems,
+                     MesWndSetup::ButtonCount);
+    setup.Setup(kSection, Item::OpenTime, 400)
+        .Setup(kSection, Item::PageTurnTime, 400)
+        .Setup(kSection, Item::TextArea, kText.left - kFrame.left, kText.top - kFrame.top,
                kText.right - kFrame.left, kText.bottom - kFrame.top)
-        .Setup(kSection, LineGap, kLineGap)
-        .Setup(kSection, LetterGap, 0)
-        .Setup(kSection, LetterSize, kLetterSize)
-        .Setup(kSection, Position, kFrame.left, kFrame.top)
-        .Setup(kSection, Slide, 40)
-        .Setup(kSection, NamePlatePosition, kNamePlate.left, kNamePlate.top)
-        .Setup(kSection, WaitCursor, waitCursor, kWaitCursor.left, kWaitCursor.top);
+        .Setup(kSection, Item::LineGap, kLineGap)
+        .Setup(kSection, Item::CharacterGap, 0)
+        .Setup(kSection, Item::CharacterSize, kLetterSize)
+        .Setup(kSection, Item::Position, kFrame.left, kFrame.top)
+        .Setup(kSection, Item::SlideDistance, 40)
+        .Setup(kSection, Item::NamePlatePosition, kNamePlate.left, kNamePlate.top)
+        .Setup(kSection, Item::WaitCursor, waitCursor, kWaitCursor.left, kWaitCursor.top);
     folder.AddScript("MESWND", setup);
     panel.Write(folder, "GAME_P", "GAME_C.BMP");
     folder.AddSheet("NAME_P", NamePlates());

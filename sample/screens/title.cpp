@@ -1,4 +1,4 @@
-#include "game/title_screen.h"
+#include "game/menu_setup.h"
 #include "sample/art/pictures.h"
 #include "sample/art/scenery.h"
 #include "sample/layout.h"
@@ -9,8 +9,7 @@ namespace velmira::sample {
 namespace {
 
 constexpr int kSection = static_cast<int>(SetupSection::Title);
-constexpr ControlItems kControlItems{.hitNo = 10, .pos = 20, .parts = 30, .jumps = 40};
-enum Item { Pictures = 0, LogoZoom = 50, ExtrasFade = 63, OptionsFade = 64 };
+using Item = TitleSetup::Item;
 
 Look MenuEntry(const std::string& label) {
     return [=](Canvas& canvas, State state) {
@@ -50,7 +49,7 @@ Canvas Epigraph(const std::string& text) {
 
 void AddTitleScreen(InstallFolder& folder) {
     using namespace layout::title;
-    using enum CDIBTitleScreen::Button;
+    using enum TitleSetup::Button;
     const Canvas backdrop = MenuBackdrop();
     folder.AddSprite("TITLE01", Epigraph("A small story"));
     folder.AddSprite("TITLE02", Epigraph("for a dark night"));
@@ -69,14 +68,14 @@ void AddTitleScreen(InstallFolder& folder) {
 
     // The web buttons have no jump rows, so the arrow keys must not lead to them.
     authoring::Script setup;
-    panel.WriteSetup(setup, SetupSection::Title, kControlItems, HomePage);
+    panel.WriteSetup(setup, SetupSection::Title, TitleSetup::kControlItems, HomePage);
     panel.Add(HomePage, kHomePage, Over(backdrop, kHomePage, Button("Home page")));
     panel.Add(SupportPage, kSupport, Over(backdrop, kSupport, Button("Support")));
 
-    setup.Setup(kSection, Pictures, "TITLE01", "", "TITLE02", "", "TITLE_B", prop::kMistRule)
-        .Setup(kSection, LogoZoom, kLogo.left, kLogo.top, 60, 24, 900)
-        .Setup(kSection, ExtrasFade, 300)
-        .Setup(kSection, OptionsFade, 300);
+    setup.Setup(kSection, Item::Pictures, "TITLE01", "", "TITLE02", "", "TITLE_B", prop::kMistRule)
+        .Setup(kSection, Item::Logo, kLogo.left, kLogo.top, 60, 24, 900)
+        .Setup(kSection, Item::ExtrasFade, 300)
+        .Setup(kSection, Item::OptionsFade, 300);
     folder.AddScript("TITLE", setup);
     panel.Write(folder, "TITLE_P", "TITLE_C.BMP");
 }

@@ -32,33 +32,106 @@ constexpr std::string_view kPlace = "nn";
 constexpr std::string_view kParts = "nnnnnnnnnn";
 constexpr std::string_view kJumps = "mnnnnn";
 
-// clang-format off
-const std::vector<Items> kSaveLoadItems = {
-    {0, 3, "P"}, {3, 1, "H"}, {10, 26, kHit}, {50, 26, kPlace}, {100, 26, kParts}, {150, 26, kJumps},
-    {200, 4, "tt"}, {210, 1, "nn"}, {220, 15, "cccc"}, {240, 2, "nnnnTnn"}, {243, 1, "nnnnTnn"},
-    {242, 1, "nnnn"}};
+// A screen's other items, and those of its first `count` controls.
+std::vector<Items> WithControls(std::vector<Items> items, const ControlItems& controls, int count) {
+    for (const auto& [first, pattern] : {std::pair{controls.hitNo, kHit},
+                                         {controls.pos, kPlace},
+                                         {controls.parts, kParts},
+                                         {controls.jumps, kJumps}}) {
+        items.push_back({first, count, pattern});
+    }
+    return items;
+}
+
+std::vector<Items> TitleItems() {
+    using Item = TitleSetup::Item;
+    return WithControls({{Item::Pictures, 1, "PPPPPP"},
+                         {Item::Parts, 1, "P"},
+                         {Item::HitMap, 1, "H"},
+                         {Item::Music, 1, "S"},
+                         {Item::Movie, 1, "M"},
+                         {Item::Logo, 1, "nnnnt"},
+                         {Item::MovieFades, Item::IdleTime - Item::MovieFades + 1, "ttt"}},
+                        TitleSetup::kControlItems, TitleSetup::HomePage);
+}
+
+std::vector<Items> ConfirmItems() {
+    using Item = ConfirmSetup::Item;
+    return WithControls({{Item::FirstBase, kQuestions, "P"}, {Item::Parts, 1, "P"}},
+                        ConfirmSetup::kControlItems, ConfirmSetup::ButtonCount);
+}
+
+std::vector<Items> OptionItems() {
+    using Item = OptionSetup::Item;
+    return WithControls({{Item::Base, 1, "P"},
+                         {Item::Parts, 1, "P"},
+                         {Item::HitMap, 1, "H"},
+                         {Item::TestEffect, 1, "S"},
+                         {Item::TestVoice, 1, "S"},
+                         {Item::FirstSlider, OptionSetup::kSliders, "fnn"},
+                         {Item::CancelFade, 1, "t"}},
+                        OptionSetup::kControlItems, OptionSetup::ControlCount);
+}
+
+std::vector<Items> MessageWindowItems() {
+    using Item = MesWndSetup::Item;
+    return WithControls({{Item::Parts, 1, "P"},
+                         {Item::HitMap, 1, "H"},
+                         {Item::NamePlates, 1, "P"},
+                         {Item::OpenTime, Item::QuitFades - Item::OpenTime + 1, "ttt"},
+                         {Item::TextArea, 1, "nnnn"},
+                         {Item::LineGap, Item::CharacterSize - Item::LineGap + 1, "n"},
+                         {Item::Position, Item::WaitCursor - Item::Position + 1, "nnn"}},
+                        MesWndSetup::kControlItems, MesWndSetup::ButtonCount);
+}
+
+std::vector<Items> SaveLoadItems() {
+    using Item = SaveLoadSetup::Item;
+    return WithControls(
+        {{Item::SaveBase, 1, "P"},
+         {Item::LoadBase, 1, "P"},
+         {Item::Parts, 1, "P"},
+         {Item::HitMap, 1, "H"},
+         {Item::BackFade, Item::LoadFades - Item::BackFade + 1, "tt"},
+         {Item::PagesAndSlots, 1, "nn"},
+         {Item::TextColours, Item::ShadowColours + kCtrlStates - Item::TextColours, "cccc"},
+         {Item::Number, 1, "nnnnTnn"},
+         {Item::Subtitle, 1, "nnnnTnn"},
+         {Item::Thumbnail, 1, "nnnn"},
+         {Item::Time, 1, "nnnnTnn"}},
+        SaveLoadSetup::kControlItems, SaveLoadSetup::ButtonCount);
+}
+
+std::vector<Items> ExtrasItems() {
+    using Item = ExtrasSetup::Item;
+    std::vector<Items> items{{Item::MusicLabels, 1, "P"},
+                             {Item::MusicTitles, 1, "nS"},
+                             {Item::BackFade, Item::ReplayFades - Item::BackFade + 1, "tt"},
+                             {Item::Viewer, 1, "Fnnn"},
+                             {Item::UnlockAll, 1, "f"}};
+    for (const int mode : {0, 1}) {
+        const ExtrasSetup::ModeItems own = ExtrasSetup::ItemsOf(mode);
+        items.insert(items.end(), {{own.base, 1, "P"},
+                                   {own.parts, 1, "P"},
+                                   {own.hitMap, 1, "H"},
+                                   {own.thumbnailSprites, 1, "mmP"},
+                                   {own.thumbnailsPerPage, 1, "n"},
+                                   {own.groups, 1, "n"},
+                                   {own.labelPos, 1, "nn"}});
+        items = WithControls(std::move(items), own.controls, ExtrasSetup::ControlCount);
+    }
+    return items;
+}
 
 const Screen kScreens[] = {
-    {SetupSection::Title, false, {},
-     {{0, 1, "PPPPPP"}, {1, 1, "P"}, {2, 1, "H"}, {3, 1, "S"}, {4, 1, "M"}, {10, 5, kHit},
-      {20, 5, kPlace}, {30, 5, kParts}, {40, 5, kJumps}, {50, 1, "nnnnt"}, {60, 7, "ttt"}}},
-    {SetupSection::Confirm, false, CDIBTitleScreen::End,
-     {{0, 6, "P"}, {10, 2, kHit}, {20, 2, kPlace}, {30, 2, kParts}, {40, 2, kJumps}}},
-    {SetupSection::Option, false, CDIBTitleScreen::Options,
-     {{0, 2, "P"}, {2, 1, "H"}, {3, 2, "S"}, {10, 19, kHit}, {50, 19, kPlace}, {90, 19, kParts},
-      {130, 19, kJumps}, {170, 5, "fnn"}, {210, 1, "t"}}},
-    {SetupSection::MessageWindow, true, {},
-     {{0, 1, "P"}, {1, 1, "H"}, {2, 1, "P"}, {10, 12, kHit}, {30, 12, kPlace}, {50, 12, kParts},
-      {70, 12, kJumps}, {90, 9, "ttt"}, {110, 1, "nnnn"}, {111, 3, "n"}, {114, 4, "nnn"}}},
-    {SetupSection::SaveLoad, false, CDIBTitleScreen::Load, kSaveLoadItems},
-    {SetupSection::SaveLoad, true, MesWndSetup::Save, kSaveLoadItems},
-    {SetupSection::Extras, false, CDIBTitleScreen::Extras,
-     {{0, 1, "P"}, {1, 1, "nS"}, {10, 2, "P"}, {12, 1, "H"}, {13, 1, "mmP"}, {20, 2, "P"},
-      {23, 1, "mmP"}, {100, 60, kHit}, {200, 60, kHit}, {300, 60, kPlace}, {500, 60, kParts},
-      {700, 60, kJumps}, {1000, 3, "tt"}, {1100, 2, "n"}, {1200, 2, "n"}, {1300, 2, "nn"},
-      {1400, 1, "Fnnn"}, {1500, 1, "f"}}},
+    {SetupSection::Title, false, {}, TitleItems()},
+    {SetupSection::Confirm, false, CDIBTitleScreen::End, ConfirmItems()},
+    {SetupSection::Option, false, CDIBTitleScreen::Options, OptionItems()},
+    {SetupSection::MessageWindow, true, {}, MessageWindowItems()},
+    {SetupSection::SaveLoad, false, CDIBTitleScreen::Load, SaveLoadItems()},
+    {SetupSection::SaveLoad, true, MesWndSetup::Save, SaveLoadItems()},
+    {SetupSection::Extras, false, CDIBTitleScreen::Extras, ExtrasItems()},
 };
-// clang-format on
 
 Bytes WriteStory() {
     Script script;

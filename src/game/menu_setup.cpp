@@ -43,7 +43,8 @@ void PlaceExtrasControls(std::span<ControlSetup> controls, int modeSwitchPart) {
     using enum ExtrasSetup::Control;
     controls[Back] = Placed(4, {30, 540}, 25);
     controls[ModeSwitch] = Placed(3, {30, 490}, modeSwitchPart);
-    for (int i = 0; i < 4; ++i) {
+    constexpr int kMusicButtons = ExtrasSetup::MusicNext - ExtrasSetup::MusicPrevious + 1;
+    for (int i = 0; i < kMusicButtons; ++i) {
         controls[MusicPrevious + i] = Placed(5 + i, {300 + 50 * i, 75}, 30 + kCtrlStates * i);
     }
     controls[FirstPage] = Placed(0, {650, 130}, 0);

@@ -53,7 +53,9 @@ struct TitleSetup {
     TitleSetup();
     void Read(CFileJoin& scenarios);
 
-    std::array<Picture, 3> pictures{{{"TITLE01"}, {"TITLE02"}, {"TITLE"}}};
+    // The first logo, the second logo and the menu's background.
+    static constexpr int kPictures = 3;
+    std::array<Picture, kPictures> pictures{{{"TITLE01"}, {"TITLE02"}, {"TITLE"}}};
     std::string parts = "TITLE_P";
     std::string hitMap = "TITLE_C.BMP";
     std::string music = "M01";

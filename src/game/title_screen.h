@@ -65,7 +65,7 @@ private:
     void DrawLogo(CDIBImage& target) const;
     void RedrawLogo(CDIBImage& target) const;
 
-    std::array<SpriteHandle, 3> mPictures;
+    std::array<SpriteHandle, TitleSetup::kPictures> mPictures;
     SpriteHandle mParts;
     CDIBImage mFadeFrom;
     std::unique_ptr<CDIBOverlap> mpOverlap;

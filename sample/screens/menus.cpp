@@ -18,7 +18,7 @@ using authoring::Script;
 void AddConfirmation(InstallFolder& folder) {
     using namespace layout::confirm;
     // Indexed by Question.
-    constexpr std::array<std::pair<const char*, const char*>, 5> kQuestions{{
+    constexpr std::array<std::pair<const char*, const char*>, kQuestions> kTexts{{
         {"Leave Velmira?", "The light will be here when you come back."},
         {"Return to the title?", "Anything you have not saved will be lost."},
         {"Save here?", "If this slot holds a save, it will be replaced."},
@@ -26,7 +26,7 @@ void AddConfirmation(InstallFolder& folder) {
         {"Leave this scene?", "You will return to the extras."},
     }};
     int number = 0;
-    for (const auto& [question, detail] : kQuestions) {
+    for (const auto& [question, detail] : kTexts) {
         Canvas base;
         base.Wash(kInk.Faded(0.55));
         PaintCard(base, kCard, 1);

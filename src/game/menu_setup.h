@@ -7,6 +7,7 @@
 #include "game/setup_file.h"
 #include "graphics/pixel.h"
 #include "platform/font.h"
+#include "services/configuration.h"
 #include "services/gallery.h"
 
 // The file names, layouts and times of the menu screens. A new value holds the built-in defaults,
@@ -138,8 +139,10 @@ struct OptionSetup {
     static constexpr ControlItems kControlItems{.hitNo = 10, .pos = 50, .parts = 90, .jumps = 130};
     static constexpr int kSliders = 5;
 
+    // A slider and the option that it sets.
     struct Slider {
         int id;
+        int Configuration::* level;
         bool vertical = false;
         int startMargin = 4;
         int endMargin = 3;
@@ -154,8 +157,13 @@ struct OptionSetup {
     std::string testEffect = "TEST.OGG";
     std::string testVoice = "TEST.OGG";
     std::array<ControlSetup, ControlCount> controls;
-    std::array<Slider, kSliders> sliders = std::to_array<Slider>(
-        {{TextSpeed}, {AutoSpeed}, {MusicVolume}, {EffectVolume}, {VoiceVolume}});
+    std::array<Slider, kSliders> sliders = std::to_array<Slider>({
+        {TextSpeed, &Configuration::textSpeed},
+        {AutoSpeed, &Configuration::autoSpeed},
+        {MusicVolume, &Configuration::musicVolume},
+        {EffectVolume, &Configuration::effectVolume},
+        {VoiceVolume, &Configuration::voiceVolume},
+    });
     int cancelFade = 500;
 };
 

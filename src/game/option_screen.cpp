@@ -40,12 +40,6 @@ constexpr std::pair<int, bool Configuration::*> kDependents[] = {
     {VoiceVolume, &Configuration::voicesOn},
 };
 
-constexpr std::pair<int, int Configuration::*> kLevels[] = {
-    {TextSpeed, &Configuration::textSpeed},     {AutoSpeed, &Configuration::autoSpeed},
-    {MusicVolume, &Configuration::musicVolume}, {EffectVolume, &Configuration::effectVolume},
-    {VoiceVolume, &Configuration::voiceVolume},
-};
-
 ControlRecord RecordOf(const OptionSetup& setup, int id) {
     const ControlSetup& control = setup.controls[id];
     ControlRecord record = control.Record(id, setup.parts, setup.hitMap);
@@ -96,7 +90,9 @@ bool CDIBOptionScreen::Initialize() {
 
     mSnapshot = host().SaveData().Config();
     ShowSwitches();
-    for (const auto& [id, level] : kLevels) GetCtrl<CDIBScrollCtrl>(id)->SetValue(mSnapshot.*level);
+    for (const auto& slider : Setup().sliders) {
+        GetCtrl<CDIBScrollCtrl>(slider.id)->SetValue(mSnapshot.*slider.level);
+    }
     mTestEffect = host().Effects().Read(Setup().testEffect);
     return ShowOverParent(Setup().base);
 }
@@ -148,8 +144,8 @@ Configuration CDIBOptionScreen::Edited(int id) const {
     for (const auto& [onId, offId, on] : kSwitches) {
         if (id == onId || id == offId) config.*on = id == onId;
     }
-    for (const auto& [sliderId, level] : kLevels) {
-        if (id == sliderId) config.*level = GetCtrl<CDIBScrollCtrl>(id)->GetValue();
+    for (const auto& slider : Setup().sliders) {
+        if (id == slider.id) config.*slider.level = GetCtrl<CDIBScrollCtrl>(id)->GetValue();
     }
     return config;
 }

@@ -141,6 +141,14 @@ void CDIBSnrScreen::ChooseCursor() {
     host().ChangeCursor(static_cast<int>(cursor));
 }
 
+// The window's buttons too: the pointer has left the one that led to another screen, and lit it
+// would take the next Enter.
+void CDIBSnrScreen::ResetForcusInAll() {
+    TRACE_CALL();
+    CDIBSnrBaseScreen::ResetForcusInAll();
+    mpMesWnd->ResetForcusInAll();
+}
+
 void CDIBSnrScreen::Draw(CDIBImage& target) {
     TRACE_CALL();
     if (!mpMesWnd->IsDrawn() || mpVVram->HasEffect()) {

@@ -24,6 +24,7 @@ public:
     void Draw(CDIBImage& target) override;
     void CopyImage(CDIBImage& target) override;
     void OnChangeScreen1st() override;
+    void ResetForcusInAll() override;
 
     // Puts the pages, the reader's place and the text settings into the game state, from where the
     // next save takes them.

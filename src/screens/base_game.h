@@ -68,7 +68,8 @@ public:
     // control whose id is at least `lowestId`. Call it after the controls have moved.
     void FocusFirstOnKey(int lowestId = 0);
     virtual bool IsForcusInAll() const;
-    void ResetForcusInAll();
+    // Takes the focus from every control, as the screen comes into view.
+    virtual void ResetForcusInAll();
     void SetAllCtrlInput(bool on);
     int GetReqForcus() const { return mFocusRequest; }
     void SetReqForcus(int id) { mFocusRequest = id; }

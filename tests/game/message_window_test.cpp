@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/option_screen.h"
+#include "game/save_load_screen.h"
 #include "media/bgm_buffer.h"
 #include "media/voice_buffer.h"
 #include "screens/controls/check_ctrl.h"
@@ -446,6 +447,41 @@ TEST_F(MessageWindow, TheStoryIsAsItWasAfterAVisitToTheOptions) {
     RunFrames(2);
     EXPECT_EQ(ShownText(), "text");
     EXPECT_TRUE(ShowsColour(kOnFrame, kFrameColour));
+}
+
+// The pointer leaves each button only once the story is out of sight.
+TEST_F(MessageWindow, AButtonThatLedToAnotherScreenIsNotLitOnTheWayBack) {
+    constexpr uint32_t kLit = 0xE0E040;
+    std::vector<Patch> parts(67);
+    parts.front() = {{680, 125}, kFrameColour};
+    for (const ControlSetup& control : MesWndSetup().controls) {
+        parts.at(control.parts[static_cast<int>(CtrlState::Focused)]).colour = kLit;
+    }
+    PutSprite("GAME_P", parts);
+    const std::pair<Button, std::function<void()>> rows[] = {
+        {Button::Save, [&] { ClickInMenu(CDIBSaveLoadScreen::Back); }},
+        {Button::Load, [&] { ClickInMenu(CDIBSaveLoadScreen::Back); }},
+        {Button::Options, [&] { Press(Key::Escape); }},
+        {Button::ToTitle, [&] { ClickInMenu(CDIBConfScreen::No); }},
+    };
+    Play(Opened().Say("text", 1));
+    for (const auto& [button, goBack] : rows) {
+        SCOPED_TRACE(button);
+        const Point corner = Window().GetCtrl(button)->GetPos();
+        GameRig::Click({corner.x + 2, corner.y + 2});
+        ASSERT_TRUE(ShowsColour(corner, kLit));
+        Await([&] { return host().Flow().IsChanging(); });
+        MoveMouse(kOffControls);
+        Settle();
+        goBack();
+        AwaitClickWait();
+        RunFrames();
+        EXPECT_FALSE(Window().IsForcusInAll());
+        EXPECT_TRUE(ShowsColour(corner, 0x808080));
+    }
+    Press(Key::Enter);
+    RunFrames(2);
+    EXPECT_FALSE(host().Flow().IsChanging()) << "Enter opens no screen again";
 }
 
 }  // namespace

@@ -139,10 +139,16 @@ protected:
     }
 
     void Save() {
-        Click(WindowButton(MesWndSetup::Save));
+        const Button save = WindowButton(MesWndSetup::Save);
+        PointAt(save);
+        Press(Key::LeftButton);
+        // The story sees the pointer on its button until it is out of sight, and far away when it
+        // comes back.
+        AwaitButton(SaveLoadButton(CDIBSaveLoadScreen::Back), CtrlState::Normal);
         Click(SlotButton(kSlot));
         Confirm();
         Click(SaveLoadButton(CDIBSaveLoadScreen::Back));
+        AwaitButton(save, CtrlState::Normal);
     }
 
     void QuitBy(const Button& button) {

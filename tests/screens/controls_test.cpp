@@ -195,6 +195,23 @@ TEST_F(Controls, AQuickClickWorksOnAControlThatThePointerHasOnlyJustReached) {
     EXPECT_EQ(slider.GetValue(), 50);
 }
 
+// As when a screen comes into view under the pointer, or the keys have taken the focus away. The
+// press is taken once the focus has followed the pointer, so even a click of one frame counts.
+TEST_F(Controls, APressOnAControlUnderTheRestingPointerCountsThoughItHadNoFocus) {
+    Add(Record(0));
+    for (const int heldFrames : {1, 2}) {
+        SCOPED_TRACE(heldFrames);
+        MoveMouse(On(0));
+        Screen().ResetForcusInAll();
+        Hold(Key::LeftButton);
+        RunFrames(heldFrames);
+        if (heldFrames > 1) EXPECT_EQ(ElementAt(On(0)), 2) << "pressed";
+        Release(Key::LeftButton);
+        EXPECT_TRUE(RunUntil([&] { return Screen().GetDecidedCtrlID() == 0; }, 3));
+        RunFrames();
+    }
+}
+
 TEST_F(Controls, TheHitMapOrElseTheRectangleSaysWhatIsUnderTheMouse) {
     ControlRecord mapped = Record(0);
     mapped.hitMapName = "MAP.BMP";

@@ -54,8 +54,10 @@ bool CDIBBaseCtrl::OnMouseInput() {
     const CInput& input = host().Input();
     const KeyState& button = input.key(Key::LeftButton);
     if (button.wentDown) {
-        // The pointer may have arrived in this very frame. The focus then follows it first, and
-        // the press counts in the next frame.
+        // The pointer can be on a control without its focus: the screen came into view under it,
+        // the keys took the focus away, or the control wasn't reading input as the pointer came.
+        // Refusing the press would lose a quick click or a tap, so the focus follows the pointer
+        // first, and the press counts in the next frame.
         if (!OnMouseLBtnDown()) mPressAwaitsFocus = OnMouseMove() && HitTest();
     } else if (button.wentUp) {
         OnMouseLBtnUp();

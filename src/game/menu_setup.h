@@ -142,7 +142,7 @@ struct OptionSetup {
     // A slider and the option that it sets.
     struct Slider {
         int id;
-        int Configuration::* level;
+        int Configuration::*level;
         bool vertical = false;
         int startMargin = 4;
         int endMargin = 3;

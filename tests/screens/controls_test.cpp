@@ -205,7 +205,9 @@ TEST_F(Controls, APressOnAControlUnderTheRestingPointerCountsThoughItHadNoFocus)
         Screen().ResetForcusInAll();
         Hold(Key::LeftButton);
         RunFrames(heldFrames);
-        if (heldFrames > 1) EXPECT_EQ(ElementAt(On(0)), 2) << "pressed";
+        if (heldFrames > 1) {
+            EXPECT_EQ(ElementAt(On(0)), 2) << "pressed";
+        }
         Release(Key::LeftButton);
         EXPECT_TRUE(RunUntil([&] { return Screen().GetDecidedCtrlID() == 0; }, 3));
         RunFrames();

@@ -101,8 +101,8 @@ std::vector<ArchiveEntry> ReadArchiveDirectory(const CFile& archive) {
 
     std::vector<ArchiveEntry> entries;
     for (ByteReader in(directory); !in.AtEnd();) {
-        const ArchiveEntry& entry = entries.emplace_back(layout.readEntry(in, nameTable));
-        Require(Fits(entry.offset, entry.size, fileSize), "a member lies outside the archive");
+        ArchiveEntry& entry = entries.emplace_back(layout.readEntry(in, nameTable));
+        entry.inFile = Fits(entry.offset, entry.size, fileSize);
     }
     return entries;
 }

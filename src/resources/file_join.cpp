@@ -34,7 +34,8 @@ bool CFileJoin::ReadHeader() {
     try {
         for (const ArchiveEntry& entry : ReadArchiveDirectory(mFile)) {
             mMembers.push_back({entry.offset, entry.size});
-            mIdsByKey.emplace(FoldCase(entry.name), mMembers.size());
+            // A member that can't be read is looked up as one that isn't there.
+            mIdsByKey.emplace(FoldCase(entry.name), entry.inFile ? mMembers.size() : 0);
         }
         return true;
     } catch (const FormatError& error) {

@@ -116,21 +116,22 @@ TEST(Archive, ReadsEachKindAsSpelledOut) {
     }
 }
 
+std::string Patched(std::string archive, size_t at, const std::string& bytes) {
+    return archive.replace(at, bytes.size(), bytes);
+}
+
 TEST(Archive, ADamagedOneIsRefused) {
-    const auto patched = [](std::string archive, size_t at, const std::string& bytes) {
-        return archive.replace(at, bytes.size(), bytes);
-    };
     const std::pair<const char*, std::string> cases[] = {
         {"empty file", ""},
-        {"unknown signature", patched(kSm2mpx, 7, "1")},
-        {"no members", patched(kSm2mpx, 8, "\0"s)},
-        {"negative count", patched(kSm2mpx, 8, "\xFF\xFF\xFF\xFF")},
-        {"last member cut off", kSm2mpx.substr(0, kSm2mpx.size() - 1)},
-        {"unterminated name", patched(kZgcFile, 32, std::string(20, 'a'))},
-        {"offset that wraps around", patched(kZgcFile, 56, std::string(8, '\xFF'))},
-        {"huge name table", patched(kFjsys, 12, "\xFF\xFF\xFF\x7F")},
-        {"name outside the table", patched(kFjsys, 84, "\x0B")},
-        {"name that runs out of the table", patched(kFjsys, 125, "x")},
+        {"unknown signature", Patched(kSm2mpx, 7, "1")},
+        {"no members", Patched(kSm2mpx, 8, "\0"s)},
+        {"negative count", Patched(kSm2mpx, 8, "\xFF\xFF\xFF\xFF")},
+        {"directory cut off", kSm2mpx.substr(0, 60)},
+        {"unterminated name", Patched(kZgcFile, 32, std::string(20, 'a'))},
+        {"name table cut off", kFjsys.substr(0, 120)},
+        {"huge name table", Patched(kFjsys, 12, "\xFF\xFF\xFF\x7F")},
+        {"name outside the table", Patched(kFjsys, 84, "\x0B")},
+        {"name that runs out of the table", Patched(kFjsys, 125, "x")},
     };
     for (const auto& [damage, archive] : cases) {
         TempFolder folder;
@@ -138,6 +139,38 @@ TEST(Archive, ADamagedOneIsRefused) {
         CFileJoin source;
         EXPECT_FALSE(source.Initialize(folder.Root(), "DATA", ".X")) << damage;
         EXPECT_FALSE(source.Open("A_")) << damage;
+    }
+}
+
+TEST(Archive, AMemberPastTheEndOfTheFileIsMissingAndTheOthersRead) {
+    const std::string wrapping(8, '\xFF');
+    const struct {
+        const char* damage;
+        std::string archive;
+        std::string missing;
+        std::string kept;
+    } cases[] = {
+        {"SM2MPX10 cut short", kSm2mpx.substr(0, kSm2mpx.size() - 1), "A1", "A_"},
+        {"SM2MPX10 size too large", Patched(kSm2mpx, 48, "\4"), "A_", "A1"},
+        {"SM2MPX10 offset too large", Patched(kSm2mpx, 64, "\x4B"), "A1", "A_"},
+        {"ZGCFILE cut short", kZgcFile.substr(0, kZgcFile.size() - 1), "A1", "A_"},
+        {"ZGCFILE offset that wraps around", Patched(kZgcFile, 56, wrapping), "A_", "A1"},
+        {"ZGCFILE size that wraps around", Patched(kZgcFile, 84, wrapping.substr(4)), "A1", "A_"},
+        {"FJSYS cut short", kFjsys.substr(0, kFjsys.size() - 1), "A1", "A_"},
+        {"FJSYS offset that wraps around", Patched(kFjsys, 92, wrapping), "A_", "A1"},
+        {"FJSYS size too large", Patched(kFjsys, 104, "\2"), "A1", "A_"},
+    };
+    for (const auto& [damage, archive, missing, kept] : cases) {
+        TempFolder folder;
+        folder.WriteText("DATA", archive);
+        CFileJoin source;
+        ASSERT_TRUE(source.Initialize(folder.Root(), "DATA", ".X")) << damage;
+        EXPECT_FALSE(source.Open(missing)) << damage;
+        EXPECT_EQ(source.GetSize(), 0) << damage;
+        EXPECT_EQ(source.OpenMulti(missing), 0) << damage;
+        EXPECT_FALSE(source.OpenWindow(missing)) << damage;
+        EXPECT_EQ(Contents(source, kept), kept == "A_" ? "hi" : "!") << damage;
+        EXPECT_TRUE(source.OpenWindow(kept)) << damage;
     }
 }
 

@@ -10,6 +10,8 @@ enum class SkipMode { All = 0, ReadOnly = 1 };
 struct Configuration {
     static constexpr int kMaxLevel = 255;
     static constexpr int kDefaultLevel = 128;
+    // The bytes that Save writes.
+    static constexpr size_t kStoredSize = 32;
 
     bool fullScreen = false;
     SkipMode skipMode = SkipMode::ReadOnly;

@@ -25,6 +25,13 @@ std::string SlotName(int slot) {
     return fmt::format("GAME{:02}.SAV", slot);
 }
 
+// The seen flags and the options close the configuration file, whatever lies between the read text
+// and them.
+constexpr size_t kClosingFieldsSize =
+    Gallery::kGroups *
+        (Gallery::kPicturesPerGroup * Gallery::kVariantsPerPicture + Gallery::kScenesPerGroup) +
+    Configuration::kStoredSize;
+
 struct ConfigFile {
     std::array<int, kVariables - kStoryVariables> variables;
     ReadTextStore readText;
@@ -34,6 +41,8 @@ struct ConfigFile {
     void Load(ByteReader& in) {
         for (int& variable : variables) variable = in.I32();
         readText.Load(in);
+        Require(in.Remaining() >= kClosingFieldsSize, "the data ends early");
+        in.Skip(in.Remaining() - kClosingFieldsSize);
         seen.Load(in);
         config.Load(in);
     }

@@ -240,6 +240,31 @@ TEST_F(Saves, ADamagedConfigurationIsRefusedAndKept) {
     EXPECT_EQ(File("SAVE/CONFIG.SAV.damaged"), damaged);
 }
 
+TEST_F(Saves, TheSeenFlagsAndOptionsAreTheLastBytesOfTheConfiguration) {
+    Data().Config().musicVolume = 200;
+    Data().SetSceneFlag("b");
+    Data().SetSnrFName("STORY");
+    Data().SetKidokuFlag(9);
+    Quit();
+    const std::string file = File("SAVE/CONFIG.SAV");
+    // Pictures 20 x 100 x 20, scenes 20 x 20 and the options' 32 bytes close the file, after the
+    // variables, the count and one record of 260 bytes with 1024 bytes of bits.
+    constexpr size_t kClosingSize = 40000 + 400 + 32;
+    ASSERT_EQ(file.size(), 4004 + 260 + 1024 + kClosingSize);
+
+    std::string spaced = file;
+    spaced.insert(file.size() - kClosingSize, "between");
+    Put("SAVE/CONFIG.SAV", AsBytes(spaced));
+    ASSERT_TRUE(StartBlank());
+    EXPECT_EQ(Data().Config().musicVolume, 200);
+    EXPECT_TRUE(Data().GetGallery().IsSceneSeen(1, 1));
+    Data().SetSnrFName("STORY");
+    EXPECT_TRUE(Data().CheckKidokuFlag(9));
+
+    Put("SAVE/CONFIG.SAV", AsBytes(file.substr(0, file.size() - 1)));
+    EXPECT_FALSE(Data().LoadConfig());
+}
+
 TEST_F(Saves, AConfigurationHoldsTheReadTextOfAThousandFilesAtMost) {
     const auto configWith = [](int files) {
         std::string file(4000, '\0');

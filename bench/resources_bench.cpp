@@ -41,7 +41,9 @@ public:
         } else {
             for (const auto& [name, contents] : members) mFolder.Write("VOICE/" + name, contents);
         }
-        mSource.Initialize(mFolder.Root(), "VOICE", ".OGG");
+        if (!mSource.Initialize(mFolder.Root(), "VOICE", ".OGG")) {
+            throw std::runtime_error("cannot open the source");
+        }
         // A folder is listed once, when a name is first not found as it is spelled.
         OpenNext();
     }

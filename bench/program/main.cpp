@@ -116,7 +116,9 @@ public:
 
     // The game begins in black, which covers the white of the empty screen.
     void Launch() {
-        ReplaceFile(InstallFolder() / "Novel.ini", AsBytes("[System]\nAltAndEnter=1\n"));
+        if (!ReplaceFile(InstallFolder() / "Novel.ini", AsBytes("[System]\nAltAndEnter=1\n"))) {
+            throw std::runtime_error("cannot write the settings");
+        }
         const auto isBlack = [&] {
             return std::ranges::all_of(Look(kMiddleRow),
                                        [](Pixel at) { return at == kOpaqueBlack; });

@@ -13,7 +13,7 @@ namespace velmira {
 std::string ToSjis(std::string_view utf8);
 std::string ToUtf8(std::string_view sjis);
 // Nothing unless the whole text converts.
-std::optional<std::string> TryToSjis(std::string_view utf8);
+[[nodiscard]] std::optional<std::string> TryToSjis(std::string_view utf8);
 
 constexpr bool IsLeadByte(uint8_t byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

@@ -27,7 +27,7 @@ public:
 
     CDIBConfScreen(Host& host, CBaseGame* parent);
 
-    bool Initialize(const ConfirmRecord& record);
+    [[nodiscard]] bool Initialize(const ConfirmRecord& record);
     Question GetQuestion() const { return mRecord.question; }
 
 private:

@@ -20,7 +20,7 @@ public:
 
     CDIBOmakeScreen(Host& host, CBaseGame* parent);
 
-    bool Initialize(const ExtrasRecord& record);
+    [[nodiscard]] bool Initialize(const ExtrasRecord& record);
     void Release() override;
 
     void Draw(CDIBImage& target) override;
@@ -40,7 +40,7 @@ private:
     int EntryCount() const;
     bool IsUnlocked(int entry) const;
     bool ChangeMode(Mode mode);
-    bool RemakeGalleryControls();
+    [[nodiscard]] bool RemakeGalleryControls();
     void ChangeChar(int group);
     void ChangePage(int page);
 

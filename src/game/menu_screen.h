@@ -29,17 +29,18 @@ protected:
     void HandleDecision();
 
     // These show an error box when they fail.
-    bool InitializeImages();
-    bool AddControl(const ControlRecord& record);
+    [[nodiscard]] bool InitializeImages();
+    [[nodiscard]] bool AddControl(const ControlRecord& record);
     // Their ids count from 0.
-    bool AddButtons(std::span<const ControlSetup> buttons, const std::string& partsName,
-                    const std::string& hitMapName, int cancelId);
-    bool ReadSprite(SpriteHandle& sprite, std::string_view name);
+    [[nodiscard]] bool AddButtons(std::span<const ControlSetup> buttons,
+                                  const std::string& partsName, const std::string& hitMapName,
+                                  int cancelId);
+    [[nodiscard]] bool ReadSprite(SpriteHandle& sprite, std::string_view name);
     // Shows the box for a step that failed. Always false.
     bool Fail(std::string_view step);
 
     // Makes the background from the parent's picture and the named one; an empty name is none.
-    bool ShowOverParent(std::string_view baseName);
+    [[nodiscard]] bool ShowOverParent(std::string_view baseName);
     // Redraws everything after the background has changed.
     void Repaint();
     // Lets go of the pictures and sounds that a story has left behind.

@@ -19,7 +19,7 @@ class CDIBMovieScreen final : public CDIBBaseScreen {
 public:
     using CDIBBaseScreen::CDIBBaseScreen;
 
-    bool Initialize(const MovieRecord& record);
+    [[nodiscard]] bool Initialize(const MovieRecord& record);
     void Release() override;
 
     void Move() override;

@@ -11,7 +11,8 @@ namespace velmira {
 
 // Null when the screen can't be initialized with the record.
 template <class Screen, class... Record>
-std::unique_ptr<Screen> MakeScreen(Host& host, CBaseGame* parent, const Record&... record) {
+[[nodiscard]] std::unique_ptr<Screen> MakeScreen(Host& host, CBaseGame* parent,
+                                                 const Record&... record) {
     auto screen = std::make_unique<Screen>(host, parent);
     if (screen->Initialize(record...)) return screen;
     host.CloseWithoutAsking();

@@ -18,7 +18,7 @@ public:
     CDIBOptionScreen(Host& host, CBaseGame* parent);
     ~CDIBOptionScreen() override;
 
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release() override;
 
 private:

@@ -19,7 +19,7 @@ public:
 
     CDIBSaveLoadScreen(Host& host, CBaseGame* parent);
 
-    bool Initialize(SaveLoadMode mode);
+    [[nodiscard]] bool Initialize(SaveLoadMode mode);
     int Reaction(int code, int result) override;
 
 private:

@@ -20,7 +20,7 @@ public:
 
     CDIBSelectScreen(Host& host, CBaseGame* parent);
 
-    bool Initialize(const SelectRecord& record);
+    [[nodiscard]] bool Initialize(const SelectRecord& record);
 
 private:
     void MoveMenu() override;

@@ -17,7 +17,7 @@ public:
     CDIBSnrScreen(Host& host, CBaseGame* parent);
     ~CDIBSnrScreen() override;
 
-    bool Initialize(const ScenarioStart& start) override;
+    [[nodiscard]] bool Initialize(const ScenarioStart& start) override;
     void Release() override;
 
     void Move() override;
@@ -30,7 +30,7 @@ public:
     // next save takes them.
     bool Save(int loadPoint) override;
     // Resumes at the state's load point. After a failure the screen can't run.
-    bool Load(ByteView state) override;
+    [[nodiscard]] bool Load(ByteView state) override;
 
     // For the choices and the picture viewer, which hand the story their results.
     using CDIBSnrBaseScreen::SetVariable;
@@ -52,8 +52,8 @@ private:
 
     enum class Loading { Done, Pending, Failed };
 
-    bool StartFile(const std::string& name);
-    bool LoadSlot(int slot);
+    [[nodiscard]] bool StartFile(const std::string& name);
+    [[nodiscard]] bool LoadSlot(int slot);
     void ChooseCursor();
 
     void MoveCmdLPT() override;

@@ -10,6 +10,6 @@ namespace velmira {
 void ReadSetupFiles(Host& host);
 
 // ReadSetupFiles, then the initialized title screen; null when it fails, after its error box.
-std::unique_ptr<CDIBBaseScreen> GetStartGameScreen(Host& host);
+[[nodiscard]] std::unique_ptr<CDIBBaseScreen> GetStartGameScreen(Host& host);
 
 }  // namespace velmira

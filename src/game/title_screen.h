@@ -29,7 +29,7 @@ public:
     CDIBTitleScreen(Host& host, CBaseGame* parent);
     ~CDIBTitleScreen() override;
 
-    bool Initialize(TitleEntry entry);
+    [[nodiscard]] bool Initialize(TitleEntry entry);
     void Release() override;
 
     void Draw(CDIBImage& target) override;
@@ -48,8 +48,8 @@ private:
     void MoveMenu() override;
     void OnDecide(int id) override;
 
-    bool MakeButtons();
-    bool ReadPictures();
+    [[nodiscard]] bool MakeButtons();
+    [[nodiscard]] bool ReadPictures();
     void MoveState();
     void PlayOpeningMovie();
     void FadeInto(Picture picture);

@@ -12,7 +12,7 @@ namespace velmira {
 // frame and the next, so that whatever moved away from it is wiped.
 class CDIBBackBuffer {
 public:
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release();
 
     CDIBImage& Image() { return mImage; }

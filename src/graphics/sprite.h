@@ -29,9 +29,9 @@ struct SpriteElement {
 class CDIBSprite : public CDIBImage {
 public:
     // Failures leave their reason in the trace ring.
-    bool Read(CFileJoin& source, std::string_view name);
+    [[nodiscard]] bool Read(CFileJoin& source, std::string_view name);
     // Takes picture and elements from the bytes of a sprite file; a bad file changes nothing.
-    bool Decode(ByteView file);
+    [[nodiscard]] bool Decode(ByteView file);
 
     // Also makes one element that covers the whole image.
     bool Create(int width, int height) override;

@@ -53,15 +53,15 @@ public:
     // Makes the playing movie sprite for a movie name; null on failure.
     using MovieFactory = std::function<std::unique_ptr<CDIBSprite>(std::string_view name)>;
 
-    bool Initialize(CFileJoin& source, MovieFactory makeMovie = {});
+    [[nodiscard]] bool Initialize(CFileJoin& source, MovieFactory makeMovie = {});
     // Deletes every sprite, held or not; handles still about may only be given up.
     void Release();
 
     // Empty when the sprite can't be read, the name is too long or every entry is taken.
-    SpriteHandle Read(std::string_view name);
+    [[nodiscard]] SpriteHandle Read(std::string_view name);
     // Takes over a sprite under its own name. Empty, and `sprite` stays with the caller, when the
     // name is cached already or too long, or every entry is taken.
-    SpriteHandle AddSprite(std::unique_ptr<CDIBSprite>&& sprite);
+    [[nodiscard]] SpriteHandle AddSprite(std::unique_ptr<CDIBSprite>&& sprite);
     // Gives the reference back, empties the handle and enforces the budget.
     void Free(SpriteHandle& handle);
 
@@ -93,7 +93,7 @@ private:
     static int CmpDWORD8(const Key& a, const Key& b);
     Entry* Find(const Key& key);
     Entry* FindFree();
-    std::unique_ptr<CDIBSprite> Load(std::string_view name);
+    [[nodiscard]] std::unique_ptr<CDIBSprite> Load(std::string_view name);
     SpriteHandle Enter(Entry& entry, const Key& key, std::unique_ptr<CDIBSprite> sprite);
     SpriteHandle Use(Entry& entry);
     void Discard(SpriteHandle& handle);

@@ -24,7 +24,7 @@ public:
 
     // `device` is null when the game has no sound. `smallVolume` is the setting "BGMSmallVolume":
     // only with it does a ducking request lower the music.
-    bool Initialize(CDSound* device, CFileJoin& source, bool smallVolume);
+    [[nodiscard]] bool Initialize(CDSound* device, CFileJoin& source, bool smallVolume);
     void Release();
 
     // Stops what plays and prepares a piece without starting it.

@@ -24,11 +24,11 @@ public:
     ~CVideoPlayer();
 
     // `device` is null when the game has no sound; movies then play silently.
-    bool Initialize(Clock& clock, CFileJoin& data, CDSound* device);
+    [[nodiscard]] bool Initialize(Clock& clock, CFileJoin& data, CDSound* device);
 
     // A name that isn't in the data source is looked for below the current folder. Only grab
     // mode keeps an end frame; in window mode it stays black.
-    bool Play(std::string_view name, bool grab);
+    [[nodiscard]] bool Play(std::string_view name, bool grab);
     void Move(int step);
     // Sleeps on the clock until the next frame is due and shows it. That paces the frame loop, in
     // either mode and also while paused; no call waits longer than about a tenth of a second.
@@ -49,7 +49,7 @@ public:
     CDIBImage& GetEndFrame() { return *mpEndFrame; }
 
 private:
-    bool Setup(std::unique_ptr<ByteStream> stream);
+    [[nodiscard]] bool Setup(std::unique_ptr<ByteStream> stream);
     void UpdateEndFrame();
 
     Clock* mClock = nullptr;

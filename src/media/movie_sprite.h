@@ -20,14 +20,15 @@ public:
     ~CDIBMovie() override;
 
     // What the sprite cache calls for the name of a movie. Null when it can't be played.
-    static std::unique_ptr<CDIBMovie> Make(Clock& clock, CFileJoin& data, std::string_view name);
+    [[nodiscard]] static std::unique_ptr<CDIBMovie> Make(Clock& clock, CFileJoin& data,
+                                                         std::string_view name);
 
-    bool Initialize(Clock& clock, CFileJoin& data);
+    [[nodiscard]] bool Initialize(Clock& clock, CFileJoin& data);
     void Release() override;
     std::string_view GetClsName() const override { return "CDIBMovie"; }
 
     // Loads the movie, starts it and shows its first frame.
-    bool Read(std::string_view name);
+    [[nodiscard]] bool Read(std::string_view name);
     // Shows the newest frame. Does nothing more until ClearMoved, so that a movie on several layers
     // advances once.
     void Move(int step);
@@ -46,7 +47,7 @@ public:
     void SetLoop(int count);
 
 private:
-    bool Setup(Bytes image);
+    [[nodiscard]] bool Setup(Bytes image);
     void Cleanup();
     void OnComplete();
 

@@ -22,7 +22,7 @@ public:
     };
 
     // Null unless the bytes start with "OggS" and hold Vorbis sound that a buffer can play.
-    static std::unique_ptr<OggSource> Open(std::unique_ptr<ByteStream> bytes);
+    [[nodiscard]] static std::unique_ptr<OggSource> Open(std::unique_ptr<ByteStream> bytes);
     ~OggSource();
 
     SoundFormat Format() const { return mFormat; }

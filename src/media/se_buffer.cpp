@@ -206,8 +206,10 @@ void CSEBuffer::Resume() {
     for (CachedSound& sound : mCache) {
         if (sound.master && sound.master->Status().lost) {
             sound.master->Restore();
-            if (std::optional<Bytes> image = mSource->ReadMember(sound.name)) {
-                OggDecodeForLost(std::move(*image), *sound.master);
+            std::optional<Bytes> image = mSource->ReadMember(sound.name);
+            // Such a sound keeps its buffer, silent from where decoding stopped.
+            if (image && !OggDecodeForLost(std::move(*image), *sound.master)) {
+                AddExecLog("CSEBuffer::Resume: a lost sound can't be decoded again");
             }
         }
     }

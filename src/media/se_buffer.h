@@ -26,12 +26,12 @@ public:
     static constexpr size_t kNameSize = 32;
 
     // `device` is null when the game has no sound.
-    bool Initialize(CDSound* device, CFileJoin& source);
+    [[nodiscard]] bool Initialize(CDSound* device, CFileJoin& source);
     void Release();
 
     // Returns a handle that holds its slot until Free, or 0. A name that is too long to be saved is
     // refused, since a load would look for another sound.
-    int Read(std::string_view name);
+    [[nodiscard]] int Read(std::string_view name);
     bool Play(int handle, int fadeIn, bool loop);
     // Reads a sound and plays it once; Move frees the slot when it has ended.
     int PlayAutoFree(std::string_view name, int fadeIn);
@@ -75,8 +75,8 @@ private:
     const Slot* FindSlot(int handle) const;
     Slot* FindSlot(int handle);
     CachedSound* FindOrDecode(std::string_view name);
-    std::unique_ptr<SoundBuffer> OggDecode(Bytes image);
-    static bool OggDecodeForLost(Bytes image, SoundBuffer& buffer);
+    [[nodiscard]] std::unique_ptr<SoundBuffer> OggDecode(Bytes image);
+    [[nodiscard]] static bool OggDecodeForLost(Bytes image, SoundBuffer& buffer);
 
     void MoveSlot(int handle, int step);
     void Purge(int step);

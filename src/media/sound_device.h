@@ -18,11 +18,12 @@ public:
     ~CDSound();
 
     // The output runs at 44100 Hz, stereo, 16 bits from here until Release.
-    bool Initialize(AudioOutput& output);
+    [[nodiscard]] bool Initialize(AudioOutput& output);
     void Release();
 
     // Null when the format can't be played or there are no samples.
-    std::unique_ptr<SoundBuffer> MakeSoundBuffer(SoundFormat format, std::vector<int16_t> samples);
+    [[nodiscard]] std::unique_ptr<SoundBuffer> MakeSoundBuffer(SoundFormat format,
+                                                               std::vector<int16_t> samples);
     static void SoundBufferFillZero(SoundBuffer& buffer);
 
     Mixer& GetMixer() { return mMixer; }

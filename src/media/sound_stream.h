@@ -37,12 +37,12 @@ public:
     ~SoundStream();
 
     // Takes the place of the sound before, whose buffer is kept when the format is the same.
-    bool Open(std::unique_ptr<ByteStream> bytes);
+    [[nodiscard]] bool Open(std::unique_ptr<ByteStream> bytes);
     // Stops the buffer and closes the decoder, once a refill that is under way is done.
     void StreamClose();
 
     // Fills the first half of the buffer with the start of the sound. False when none is open.
-    bool Prime(bool loop);
+    [[nodiscard]] bool Prime(bool loop);
     void Start();
     void Pause();
     // Refills a buffer that was lost. True when it was playing at the time of the pause.
@@ -55,7 +55,7 @@ public:
     bool HasEnded() const;
 
 private:
-    bool MakeBuffer(SoundFormat format);
+    [[nodiscard]] bool MakeBuffer(SoundFormat format);
     void StreamThread();
 
     // These run under the lock.

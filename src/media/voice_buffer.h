@@ -21,12 +21,12 @@ public:
     ~CVoiceBuffer();
 
     // `device` is null when the game has no sound.
-    bool Initialize(CDSound* device, CFileJoin& source);
+    [[nodiscard]] bool Initialize(CDSound* device, CFileJoin& source);
     void Release();
 
     // Stops what plays and prepares a voice. `inPlace` decodes it straight from its file rather
     // than from a copy in memory.
-    bool Read(std::string_view name, bool inPlace = false);
+    [[nodiscard]] bool Read(std::string_view name, bool inPlace = false);
     // Fails unless a voice is prepared; one that was stopped must be read again.
     bool Play(int fadeIn, bool loop = false);
     void Stop(int fadeOut);

@@ -11,7 +11,7 @@ public:
     virtual ~AudioOutput() = default;
 
     // False when there is no device to play on.
-    virtual bool Start(Mixer& mixer) = 0;
+    [[nodiscard]] virtual bool Start(Mixer& mixer) = 0;
     // The mixer is no longer in use when this returns.
     virtual void Stop() = 0;
 };

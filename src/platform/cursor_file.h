@@ -16,6 +16,6 @@ struct CursorImage {
 };
 
 // Decodes the first image of a .cur or .ico file, or the first frame of an .ani file.
-std::optional<CursorImage> DecodeCursor(ByteView file);
+[[nodiscard]] std::optional<CursorImage> DecodeCursor(ByteView file);
 
 }  // namespace velmira

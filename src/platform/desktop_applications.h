@@ -47,7 +47,7 @@ public:
     virtual void ShowInputMethodStatus(bool show) = 0;
 
     // The address is code page 932.
-    virtual bool OpenWebPage(std::string_view address) = 0;
+    [[nodiscard]] virtual bool OpenWebPage(std::string_view address) = 0;
 };
 
 }  // namespace velmira

@@ -23,9 +23,9 @@ public:
     virtual std::optional<DisplayMode> CurrentMode() const = 0;
     // The modes that a full-screen window can have.
     virtual std::vector<DisplayMode> Modes() const = 0;
-    virtual bool SwitchTo(const DisplayMode& mode) = 0;
+    [[nodiscard]] virtual bool SwitchTo(const DisplayMode& mode) = 0;
     // Returns to the desktop's own mode.
-    virtual bool Restore() = 0;
+    [[nodiscard]] virtual bool Restore() = 0;
 
     // The monitors' areas on the desktop, the primary one first.
     virtual std::vector<Rect> Monitors() const = 0;

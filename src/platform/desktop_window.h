@@ -22,7 +22,7 @@ public:
     virtual ~DesktopWindow() = default;
 
     // Installs the procedure and sends it Create.
-    bool Create(const WindowDescription& description, WindowProcedure procedure);
+    [[nodiscard]] bool Create(const WindowDescription& description, WindowProcedure procedure);
     // Sends Destroy while the window still exists, and NCDestroy once it is gone.
     void Destroy();
     bool Exists() const { return mExists; }
@@ -52,7 +52,7 @@ public:
     virtual void* NativeHandle() = 0;
 
 protected:
-    virtual bool Open(const WindowDescription& description) = 0;
+    [[nodiscard]] virtual bool Open(const WindowDescription& description) = 0;
     virtual void Close() = 0;
 
 private:

@@ -24,21 +24,21 @@ public:
     CFile& operator=(CFile&& other) noexcept;
     ~CFile() { Close(); }
 
-    bool Open(const Path& path, Mode mode = Mode::Read);
+    [[nodiscard]] bool Open(const Path& path, Mode mode = Mode::Read);
     // False when the system reports that earlier writes were lost.
     bool Close();
     bool IsOpen() const { return mDescriptor >= 0; }
 
     // There is no partial success: true only when every byte was transferred.
-    bool Read(std::span<uint8_t> buffer);
-    bool Write(ByteView bytes);
+    [[nodiscard]] bool Read(std::span<uint8_t> buffer);
+    [[nodiscard]] bool Write(ByteView bytes);
     void Seek(uint64_t position) { mPosition = position; }
 
     // Reads as much as there is, without using or moving the position. Any thread.
     size_t ReadAt(uint64_t position, std::span<uint8_t> buffer) const;
 
     // Returns once what was written is on the disk.
-    bool Flush();
+    [[nodiscard]] bool Flush();
 
     uint64_t Size() const;
     FileTime LastWriteTime() const;
@@ -55,7 +55,7 @@ public:
         : mFile(std::move(file)), mBegin(begin), mSize(size) {}
 
     // A window on the whole file.
-    static std::optional<FileWindow> Open(const Path& path);
+    [[nodiscard]] static std::optional<FileWindow> Open(const Path& path);
 
     // The position counts from the window's start, and the read stops at its end. Any thread.
     size_t ReadAt(uint64_t position, std::span<uint8_t> buffer) const;
@@ -71,13 +71,14 @@ private:
 inline constexpr uint64_t kMaxWholeFileSize = uint64_t{1} << 30;
 
 // A buffer of that size, unless the size is above the limit or memory runs out.
-std::optional<Bytes> RoomForFile(uint64_t size, uint64_t maxSize = kMaxWholeFileSize);
+[[nodiscard]] std::optional<Bytes> RoomForFile(uint64_t size, uint64_t maxSize = kMaxWholeFileSize);
 
-std::optional<Bytes> ReadWholeFile(const Path& path, uint64_t maxSize = kMaxWholeFileSize);
+[[nodiscard]] std::optional<Bytes> ReadWholeFile(const Path& path,
+                                                 uint64_t maxSize = kMaxWholeFileSize);
 
 // Whatever goes wrong, and even if the program is killed, the file afterwards is either the old one
 // or the new one, whole.
-bool ReplaceFile(const Path& path, ByteView bytes);
+[[nodiscard]] bool ReplaceFile(const Path& path, ByteView bytes);
 
 LocalTime ToLocalTime(FileTime time);
 

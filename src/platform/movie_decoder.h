@@ -47,8 +47,9 @@ class MovieDecoder {
 public:
     // Returns a paused movie whose first frame the renderer already has, or null when the stream
     // holds no picture. Without a mixer the sound is not decoded.
-    static std::unique_ptr<MovieDecoder> Open(std::unique_ptr<ByteStream> stream,
-                                              MovieRenderer& renderer, Clock& clock, Mixer* mixer);
+    [[nodiscard]] static std::unique_ptr<MovieDecoder> Open(std::unique_ptr<ByteStream> stream,
+                                                            MovieRenderer& renderer, Clock& clock,
+                                                            Mixer* mixer);
     ~MovieDecoder();
 
     void Run();

@@ -34,8 +34,8 @@ struct SoundStatus {
 class SoundBuffer {
 public:
     // Null unless the format is mono or stereo at a sensible rate and there is at least one frame.
-    static std::unique_ptr<SoundBuffer> Create(Mixer& mixer, SoundFormat format,
-                                               std::vector<int16_t> samples);
+    [[nodiscard]] static std::unique_ptr<SoundBuffer> Create(Mixer& mixer, SoundFormat format,
+                                                             std::vector<int16_t> samples);
     static bool Supports(SoundFormat format);
 
     SoundBuffer(const SoundBuffer&) = delete;

@@ -91,7 +91,7 @@ uint32_t CFileJoin::OpenMulti(std::string_view name) {
 
 CFile CFileJoin::GetHandleMulti(uint32_t id) const {
     CFile file;
-    if (id != 0) file.Open(mLooseFolder ? GetMember(id).looseFile : mPath);
+    if (id == 0 || !file.Open(mLooseFolder ? GetMember(id).looseFile : mPath)) return {};
     return file;
 }
 

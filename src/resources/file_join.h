@@ -37,17 +37,18 @@ inline constexpr std::array<DataSourceInfo, 6> kDataSources{{
 class CFileJoin {
 public:
     // False when the folder holds neither a folder nor an intact archive of that name.
-    bool Initialize(const Path& folder, std::string_view name, std::string_view defaultExtension);
+    [[nodiscard]] bool Initialize(const Path& folder, std::string_view name,
+                                  std::string_view defaultExtension);
 
     // One member at a time is current, and is read from its start.
-    bool Open(std::string_view name);
+    [[nodiscard]] bool Open(std::string_view name);
     uint32_t GetSize() const;
     // The number of bytes read; never more than the member has left.
     size_t Read(std::span<uint8_t> buffer);
     void Close();
 
     // Open, Read and Close in one. Nothing as well for a member that doesn't fit into memory.
-    std::optional<Bytes> ReadMember(std::string_view name);
+    [[nodiscard]] std::optional<Bytes> ReadMember(std::string_view name);
 
     // Finds a member without making it current. The id is 0 when there is none.
     uint32_t OpenMulti(std::string_view name);
@@ -57,7 +58,7 @@ public:
     uint64_t GetBeginOffsetMulti64(uint32_t id) const;
 
     // The four Multi operations in one.
-    std::optional<FileWindow> OpenWindow(std::string_view name);
+    [[nodiscard]] std::optional<FileWindow> OpenWindow(std::string_view name);
 
 private:
     struct Member {
@@ -66,8 +67,8 @@ private:
         Path looseFile;
     };
 
-    bool FindJoin(const Path& folder, std::string_view name);
-    bool ReadHeader();
+    [[nodiscard]] bool FindJoin(const Path& folder, std::string_view name);
+    [[nodiscard]] bool ReadHeader();
     std::string SearchExt(std::string_view name) const;
     uint32_t FileSearch(std::string_view name) const;
     uint32_t FindLooseFile(std::string_view name);

@@ -40,7 +40,7 @@ public:
     CSnrBuffer& operator=(const CSnrBuffer&) = delete;
 
     // Drops the file and the variable bindings.
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release();
 
     // The tables must outlive the binding.
@@ -48,7 +48,7 @@ public:
     void SetStrList(std::span<const std::string> strings) { mStrings = strings; }
 
     // After a failure the reader holds no file.
-    bool Read(std::string_view name);
+    [[nodiscard]] bool Read(std::string_view name);
     const std::string& GetName() const { return mName; }
 
     void Save(ByteWriter& out) const;
@@ -74,9 +74,9 @@ public:
     bool IsFinish() const { return !mCommand.isWhole; }
 
     // False, with the position unchanged, when there is no such place.
-    bool JumpToLabel(int label);
-    bool JumpToLoadPoint(int table, int entry);
-    bool SeekBegin(int offset);
+    [[nodiscard]] bool JumpToLabel(int label);
+    [[nodiscard]] bool JumpToLoadPoint(int table, int entry);
+    [[nodiscard]] bool SeekBegin(int offset);
     int GetPos() const { return static_cast<int>(mPosition - mCommandBase); }
 
     // Finds the next setup record of that section and item, stays on it, and copies its settings

@@ -37,7 +37,7 @@ public:
     ~CDIBSnrBaseScreen() override;
 
     // A screen without a parent starts a new play-through, and so clears its variables.
-    virtual bool Initialize(const ScenarioStart& start);
+    [[nodiscard]] virtual bool Initialize(const ScenarioStart& start);
     void Release() override;
 
     void Move() override;
@@ -47,7 +47,7 @@ public:
 
     // The scenario state of a saved game, which is the title's to define.
     virtual bool Save(int /*loadPoint*/) { return true; }
-    virtual bool Load(ByteView /*state*/) { return true; }
+    [[nodiscard]] virtual bool Load(ByteView /*state*/) { return true; }
 
     // Only between Initialize and Release.
     CDIBSnrVVram& Pages() { return *mpVVram; }

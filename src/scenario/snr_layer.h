@@ -27,7 +27,7 @@ public:
     void SetDefaultProp();
 
     // An empty name removes the image. So does one that can't be read, which gives false.
-    bool SetImage(std::string_view name);
+    [[nodiscard]] bool SetImage(std::string_view name);
     void SetPos(int x, int y, int z);
     void SetBaseSize(int width, int height);
     // Each is clamped to 0 to 255.

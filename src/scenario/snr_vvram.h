@@ -26,7 +26,7 @@ class CDIBSnrVVram {
 public:
     explicit CDIBSnrVVram(Host& host) : mHost(host) {}
 
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release();
 
     void Move(bool skip);

@@ -9,8 +9,8 @@
 namespace velmira {
 
 // An image of the screen's size; null after a memory error box that carries the two names.
-std::unique_ptr<CDIBImage> MakeScreenImage(Host& host, std::string_view object,
-                                           std::string_view name);
+[[nodiscard]] std::unique_ptr<CDIBImage> MakeScreenImage(Host& host, std::string_view object,
+                                                         std::string_view name);
 
 // A full screen as the screen flow shows it: a background with controls on top, kept up to date by
 // dirty rectangles. A screen that makes its own picture skips Initialize and has no images; Move,
@@ -20,7 +20,7 @@ public:
     CDIBBaseScreen(Host& host, CBaseGame* parent);
     ~CDIBBaseScreen() override;
 
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release() override;
 
     void Move() override;

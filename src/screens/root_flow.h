@@ -48,7 +48,7 @@ public:
     ~CRootFlow();
 
     // Fails with an error box when the first scenario cannot be read.
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release();
 
     // Both refuse while a change is under way. Screens that they take off the stack live until the

@@ -68,7 +68,7 @@ public:
     explicit CInput(Clock& clock) : mClock(clock) {}
 
     // Hit maps are read from `data`.
-    bool Initialize(DesktopInput& source, CFileJoin& data);
+    [[nodiscard]] bool Initialize(DesktopInput& source, CFileJoin& data);
     void Release();
 
     void Poll();
@@ -95,7 +95,7 @@ public:
     // the map can't be read.
     int GetHitMapNo(std::string_view name);
     int GetHitMapNo(std::string_view name, int x, int y);
-    bool ReadHitMap(std::string_view name);
+    [[nodiscard]] bool ReadHitMap(std::string_view name);
 
 private:
     void PollKey(Key key, bool down, uint32_t now);

@@ -98,7 +98,7 @@ public:
 
     // A failure is also reported on standard error.
     bool SaveConfig() const;
-    bool LoadConfig();
+    [[nodiscard]] bool LoadConfig();
 
 private:
     struct Services {
@@ -108,13 +108,14 @@ private:
         CVoiceBuffer& voice;
     };
 
-    static bool CreateDirectoryA(const Path& folder);
+    [[nodiscard]] static bool CreateDirectoryA(const Path& folder);
     Path SaveFilePath(std::string_view name) const;
     bool WriteSaveFile(std::string_view name, ByteView bytes) const;
     void SetAsideDamagedConfig() const;
-    bool DrawThumbnail(const CDIBImage& screen);
+    [[nodiscard]] bool DrawThumbnail(const CDIBImage& screen);
     SlotFile CaptureSlot() const;
-    void RestoreSlot(const SlotFile& slot);
+    // False when the thumbnail can't be made, with nothing else changed.
+    [[nodiscard]] bool RestoreSlot(const SlotFile& slot);
     void RestoreSound(const SlotFile& slot);
 
     Path mInstallFolder;

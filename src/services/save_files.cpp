@@ -63,7 +63,7 @@ std::optional<Contents> Parse(const Path& path) {
     }
 }
 
-bool CopyThumbnail(const SlotHead& head, CDIBImage& image) {
+[[nodiscard]] bool CopyThumbnail(const SlotHead& head, CDIBImage& image) {
     if (!image.Create(head.thumbnailSize.width, head.thumbnailSize.height)) return false;
     std::ranges::copy(head.thumbnail, image.Pixels().begin());
     return true;
@@ -123,15 +123,14 @@ SlotFile CSaveData::CaptureSlot() const {
 bool CSaveData::LoadGame(int slot) {
     TRACE_CALL();
     const std::optional<SlotFile> file = Parse<SlotFile>(SaveFilePath(SlotName(slot)));
-    if (!file) return false;
-    RestoreSlot(*file);
+    if (!file || !RestoreSlot(*file)) return false;
     RestoreSound(*file);
     return true;
 }
 
-void CSaveData::RestoreSlot(const SlotFile& slot) {
+bool CSaveData::RestoreSlot(const SlotFile& slot) {
+    if (!slot.head.thumbnail.empty() && !CopyThumbnail(slot.head, mThumbnail)) return false;
     mState.subtitle = slot.head.subtitle;
-    if (!slot.head.thumbnail.empty()) CopyThumbnail(slot.head, mThumbnail);
     std::ranges::copy(slot.variables, mState.variables.begin());
     mScenarioName = slot.scenarioName;
     mState.strings = slot.strings;
@@ -145,6 +144,7 @@ void CSaveData::RestoreSlot(const SlotFile& slot) {
             mState.images[i] = mServices.value().sprites.Read(slot.images[i]);
         }
     }
+    return true;
 }
 
 void CSaveData::RestoreSound(const SlotFile& slot) {

@@ -18,7 +18,7 @@ public:
 
     virtual std::string_view GetClsName() const { return "CAppBaseWindow"; }
 
-    bool CreateWnd(DesktopWindow& window, const WindowDescription& description);
+    [[nodiscard]] bool CreateWnd(DesktopWindow& window, const WindowDescription& description);
     void DestroyWnd();
     // Takes over the messages of a window that exists already.
     void ClsAttach(DesktopWindow& window);

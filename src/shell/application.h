@@ -36,7 +36,7 @@ public:
     CMainWindow& mainWindow() { return *mpMainWindow; }
 
 private:
-    bool InitApplication();
+    [[nodiscard]] bool InitApplication();
     void ReleaseApplication();
     void Crash();
     void Exit(int code);

@@ -19,7 +19,7 @@ public:
         : mClock(clock), mDisplay(display), mApplications(applications) {}
 
     // Finds out which of the two modes are possible. False when neither is.
-    bool Probe();
+    [[nodiscard]] bool Probe();
     bool CanShowWindow() const { return mCanShowWindow; }
     bool CanShowFullScreen() const { return mCanShowFullScreen; }
 
@@ -30,8 +30,8 @@ public:
     bool SetDisplayMode(bool fullScreen);
 
 private:
-    bool EnterFullScreen();
-    bool LeaveFullScreen();
+    [[nodiscard]] bool EnterFullScreen();
+    [[nodiscard]] bool LeaveFullScreen();
     // Saves one window's placement. False when the list is full.
     bool EnumWndProc(const ForeignWindow& window);
     void RestoreWindows();

@@ -28,7 +28,7 @@ public:
     CMainWindow(const Environment& environment, Path installFolder, FirstScreenFactory firstScreen);
     ~CMainWindow() override;
 
-    bool Create();
+    [[nodiscard]] bool Create();
     // One turn of the frame loop: runs a frame if one is due, then waits for the next.
     void OnIdle();
     uint64_t FramesRun() const { return mFramesRun; }
@@ -59,8 +59,8 @@ public:
     void ErrorMemory(std::string_view object, std::string_view name) override;
     void ErrorETC(std::string_view object, std::string_view name) override;
 
-    bool SetCursorList(int slot, std::string_view fileName) override;
-    bool SetCursorList(int slot, int systemCursorIndex) override;
+    [[nodiscard]] bool SetCursorList(int slot, std::string_view fileName) override;
+    [[nodiscard]] bool SetCursorList(int slot, int systemCursorIndex) override;
     void ChangeCursor(int slot) override;
 
     bool IsFullScreen() const override { return mFullScreen; }
@@ -79,9 +79,9 @@ private:
     Path IniPath() const;
     void ReadSystemIni(const IniFile& ini);
     void WriteSystemIni();
-    bool OpenDataSources();
-    bool CreateGraphicsAndInput();
-    bool CreatePlayers();
+    [[nodiscard]] bool OpenDataSources();
+    [[nodiscard]] bool CreateGraphicsAndInput();
+    [[nodiscard]] bool CreatePlayers();
     void StartGame();
     void EndGame();
     void ReleaseServices();
@@ -106,7 +106,7 @@ private:
     void SetInputActive(bool active);
     void ChangeActivate(bool active);
     bool StepAsideForDialog();
-    bool ChooseDisplayMode();
+    [[nodiscard]] bool ChooseDisplayMode();
     void SetDisplayMode(bool fullScreen);
     MessageResult OnMove(Message message) override;
     MessageResult OnSysChar(Message message) override;

@@ -22,7 +22,7 @@ protected:
         const TempFolder folder;
         folder.Write("ZSD/" + name + ".ZSD", script.CompileScrambled());
         CFileJoin scenarios;
-        scenarios.Initialize(folder.Root(), "ZSD", ".ZSD");
+        EXPECT_TRUE(scenarios.Initialize(folder.Root(), "ZSD", ".ZSD"));
         Screen::SetupStatic(scenarios);
         return Screen::Setup();
     }

@@ -211,10 +211,10 @@ protected:
     void SetUp() override {
         WriteFile("A");
         ASSERT_TRUE(mSource.Initialize(mFolder.Root(), "ZGD", ".ZGD"));
-        mCache.Initialize(mSource, [this](std::string_view name) {
+        ASSERT_TRUE(mCache.Initialize(mSource, [this](std::string_view name) {
             mMovies.emplace_back(name);
             return Blank("", 1);
-        });
+        }));
     }
 
     void WriteFile(const std::string& name) {
@@ -256,7 +256,9 @@ TEST_F(SpriteCache, SharesSpritesByTheirExactName) {
 }
 
 TEST_F(SpriteCache, AsksTheFactoryForMovies) {
-    for (const char* name : {"op.MPG", "op.MPG", "a.b.mpg2", "a.mpg.zgd", "mpg"}) mCache.Read(name);
+    for (const char* name : {"op.MPG", "op.MPG", "a.b.mpg2", "a.mpg.zgd", "mpg"}) {
+        std::ignore = mCache.Read(name);
+    }
     EXPECT_EQ(mMovies, (std::vector<std::string>{"op.MPG", "a.b.mpg2"}));
     EXPECT_EQ(mCache.Read("op.MPG")->Name(), "op.MPG");
 }

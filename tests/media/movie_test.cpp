@@ -221,7 +221,7 @@ TEST_F(MoviePlayer, FillsTheWindowAndKeepsAnEndFrameOnlyInGrabMode) {
 
 TEST_F(MoviePlayer, PacesTheFrameLoopWithOrWithoutASoundDevice) {
     for (CDSound* device : {&mDevice, static_cast<CDSound*>(nullptr)}) {
-        mPlayer.Initialize(mClock, mSource, device);
+        ASSERT_TRUE(mPlayer.Initialize(mClock, mSource, device));
         ASSERT_TRUE(Play(Counter(10, authoring::Tone(440, 0.3))));
         for (int frame = 0; frame < 10; ++frame) {
             EXPECT_EQ(Turn(), frame == 0 ? 0 : kFrameMs);

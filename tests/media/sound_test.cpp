@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "authoring/ogg_writer.h"
+#include "base/trace.h"
 #include "media/bgm_buffer.h"
 #include "media/media_fixture.h"
 #include "media/se_buffer.h"
@@ -72,7 +73,7 @@ TEST(VolumeTable, HasItsLandmarksAndNoOutside) {
 
 class Music : public MediaFixture {
 protected:
-    Music() { mMusic.Initialize(&mDevice, mSource, true); }
+    Music() { EXPECT_TRUE(mMusic.Initialize(&mDevice, mSource, true)); }
 
     void Start(ByteView file, int fadeIn = 0, bool loop = true) {
         Add("piece.ogg", file);
@@ -156,7 +157,7 @@ TEST_F(Music, AFadeCanBeCutShortAndOddTimesAreHarmless) {
 
 TEST_F(Music, DucksToHalfOnlyWithTheSetting) {
     for (const bool setting : {true, false}) {
-        mMusic.Initialize(&mDevice, mSource, setting);
+        ASSERT_TRUE(mMusic.Initialize(&mDevice, mSource, setting));
         mMusic.SetVolume(200);
         Start(Tone(500, 1));
         EXPECT_EQ(mMusic.GetPureVolume(), -916);
@@ -229,7 +230,7 @@ TEST_F(Music, TheCacheServesTheNextReadOnly) {
 
 class Voice : public MediaFixture {
 protected:
-    Voice() { mVoice.Initialize(&mDevice, mSource); }
+    Voice() { EXPECT_TRUE(mVoice.Initialize(&mDevice, mSource)); }
 
     void Start(ByteView file, int fadeIn = 0, bool loop = false) {
         Add("line.ogg", file);
@@ -364,7 +365,7 @@ TEST_F(Voice, CanBeChangedWhileItIsBeingRefilled) {
 class Effects : public MediaFixture {
 protected:
     Effects() {
-        mEffects.Initialize(&mDevice, mSource);
+        EXPECT_TRUE(mEffects.Initialize(&mDevice, mSource));
         Add("low.ogg", Tone(400, 0.5));
         Add("high.ogg", Tone(1000, 0.5, 44100, 2));
     }
@@ -388,7 +389,7 @@ TEST_F(Effects, SlotsSoundTogether) {
 }
 
 TEST_F(Effects, OnlyUnusedSoundsArePurged) {
-    mEffects.Read("high");
+    ASSERT_EQ(mEffects.Read("high"), 1);
     mEffects.Free(mEffects.Read("low"));
     Add("low.ogg", AsBytes("gone"));
     Add("high.ogg", AsBytes("gone"));
@@ -451,6 +452,26 @@ TEST_F(Effects, AResumeContinuesOnlyWhatWasPlayingEvenAfterALoss) {
     EXPECT_NEAR(AmplitudeAt(heard, 400), kLoudest, kLevelError);
     EXPECT_NEAR(AmplitudeAt(heard, 1000), 0, kLevelError);
     EXPECT_FALSE(mEffects.IsPlay(late));
+}
+
+TEST_F(Effects, ALostSoundThatNoLongerDecodesKeepsWhatItCouldAndSaysSo) {
+    Add("scale.ogg", Scale(20));
+    const int handle = mEffects.Read("scale");
+    ASSERT_TRUE(mEffects.Play(handle, 0, false));
+    mEffects.SetPause(true);
+    mAudio.LoseBuffers();
+    Add("scale.ogg", WithHole(Scale(20)));
+
+    ASSERT_TRUE(StartExecLog());
+    mEffects.SetPause(false);
+    const TempFolder crashLogFolder;
+    EndExecLog((crashLogFolder / "").c_str());
+    EXPECT_NE(crashLogFolder.ReadText(kCrashLogName).find("a lost sound can't be decoded again"),
+              std::string::npos);
+
+    const auto heard = Listen(20000);
+    EXPECT_NEAR(Pitch(Excerpt(heard, 50, 950)), 300, 1);
+    EXPECT_TRUE(IsSilent(Excerpt(heard, 19000, 20000)));
 }
 
 TEST_F(Effects, RefusesBadFilesBadHandlesAndTooManySlots) {

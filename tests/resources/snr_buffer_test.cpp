@@ -176,7 +176,7 @@ TEST_F(Reader, LooksUpSetupRecordsFromItsPosition) {
     EXPECT_FALSE(mReader.GetSetupParam(1, 2, number));
     EXPECT_FALSE(mReader.GetSetupParam(1, 1, number));
 
-    mReader.SeekBegin(0);
+    ASSERT_TRUE(mReader.SeekBegin(0));
     int missing = -1;
     EXPECT_FALSE(mReader.GetSetupParam(1, 1, number, missing));
     EXPECT_EQ(number, 9);

@@ -55,7 +55,7 @@ TEST_F(Debugging, ANewInterpreterReportsItsVariablesAndBothPages) {
     State().variables[1000] = 6;
 
     CDIBSnrBaseScreen replay(host(), CurrentScreen());
-    replay.Initialize({});
+    ASSERT_TRUE(replay.Initialize({}));
     const std::vector<std::string> calls = TakeCalls();
     ASSERT_EQ(calls.size(), 1000 + 32 * kCallsPerLayer);
     EXPECT_EQ(calls[999], "Value 999 5");
@@ -65,7 +65,7 @@ TEST_F(Debugging, ANewInterpreterReportsItsVariablesAndBothPages) {
                             "Camera 0 0 1", "Billboard 0 0 0", "XYRate 0 0 1", "WRate 0 0 1"));
 
     CDIBSnrBaseScreen newGame(host(), nullptr);
-    newGame.Initialize({});
+    ASSERT_TRUE(newGame.Initialize({}));
     EXPECT_EQ(TakeCalls().at(999), "Value 999 0");
     EXPECT_EQ(Variable(1000), 6);
 }

@@ -127,7 +127,7 @@ TEST_F(Page, AFrameWithoutAVisibleChangePresentsNothing) {
     RunFrames(2);
     const int64_t presented = desktop().window.pixelsPresented;
     Pages().GetFrontImage().At(0, 0) = 1;
-    Pages().GetBackLayer(0).SetImage("BOX");
+    ASSERT_TRUE(Pages().GetBackLayer(0).SetImage("BOX"));
     RunFrames(3);
 
     EXPECT_EQ(desktop().window.pixelsPresented, presented);

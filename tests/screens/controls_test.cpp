@@ -52,7 +52,7 @@ protected:
 
         ASSERT_TRUE(StartAndShow([&](Host& mainWindow) {
             auto screen = std::make_unique<CDIBBaseScreen>(mListener.Wrap(mainWindow), nullptr);
-            screen->Initialize();
+            EXPECT_TRUE(screen->Initialize());
             return screen;
         }));
     }

@@ -21,7 +21,7 @@ class Card final : public CDIBBaseScreen {
 public:
     Card(Host& host, std::string name, Pixel colour, std::shared_ptr<Diary> diary)
         : CDIBBaseScreen(host, nullptr), mName(std::move(name)), mpDiary(std::move(diary)) {
-        Initialize();
+        EXPECT_TRUE(Initialize());
         mpBackImage->FillFull(colour);
         mpDrawImage->FillFull(colour);
     }

@@ -39,7 +39,7 @@ private:
     class ProbeScreen : public CDIBBaseScreen {
     public:
         ProbeScreen(Host& owner, ShellFixture& test) : CDIBBaseScreen(owner, nullptr), mTest(test) {
-            Initialize();
+            EXPECT_TRUE(Initialize());
             mpBackImage->FillFull(0xFF000000 | kScreenColour);
             mpDrawImage->FillFull(0xFF000000 | kScreenColour);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <span>
 #include <string_view>
@@ -12,7 +14,7 @@ namespace velmira {
 // A sprite cache without files: it knows the pictures that a test puts on it, and no others.
 class SpriteShelf {
 public:
-    SpriteShelf() { mCache.Initialize(mNoFiles); }
+    SpriteShelf() { EXPECT_TRUE(mCache.Initialize(mNoFiles)); }
 
     // Without elements the sprite has one that covers the picture.
     void Put(std::string_view name, const CDIBImage& picture,
@@ -23,7 +25,7 @@ public:
         sprite->SetName(name);
         if (!elements.empty()) sprite->InitSprtInfo(static_cast<int>(elements.size()), 4);
         for (int i = 0; i < std::ssize(elements); ++i) sprite->SetElement(i, elements[i]);
-        mCache.AddSprite(std::move(sprite));
+        EXPECT_TRUE(mCache.AddSprite(std::move(sprite))) << name;
     }
 
     // Overfills the cache, which then drops every sprite that nobody holds.

@@ -31,7 +31,7 @@ public:
 
     explicit CDIBMesWnd(CDIBSnrScreen& story);
 
-    bool Initialize();
+    [[nodiscard]] bool Initialize();
     void Release() override;
 
     void Move() override;
@@ -91,7 +91,7 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    bool MakeButtons();
+    [[nodiscard]] bool MakeButtons();
     void ResetLayout();
     bool IsAtRest() const { return mShown && IsOpen() && !IsMoveOpenClose(); }
     bool IsCtrlHeld() const;

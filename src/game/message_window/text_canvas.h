@@ -21,7 +21,7 @@ public:
     explicit TextCanvas(const Rect& textArea) : mTextArea(textArea) {}
 
     // The frame is element 0 of the named sprite.
-    bool Initialize(CSpriteCache& sprites, std::string_view partsName);
+    [[nodiscard]] bool Initialize(CSpriteCache& sprites, std::string_view partsName);
     void Release();
 
     // These three change the current page only; UpdateWndImage brings it into the picture.

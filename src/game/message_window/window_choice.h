@@ -26,10 +26,11 @@ public:
     WindowChoice(CBaseGame& owner, int firstId) : mOwner(owner), mFirstId(firstId) {}
 
     // Items stay from one choice to the next. False for a number that doesn't exist.
-    bool SetItem(int number, const ChoiceItem& item);
+    [[nodiscard]] bool SetItem(int number, const ChoiceItem& item);
 
     // Offers the first `count` items. After a failure there are no buttons.
-    bool Begin(int count, const std::string& partsName, const std::string& hitMapName);
+    [[nodiscard]] bool Begin(int count, const std::string& partsName,
+                             const std::string& hitMapName);
     void End();
 
     bool IsFanningOut() const;

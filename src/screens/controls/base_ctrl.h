@@ -29,7 +29,7 @@ public:
 
     // Shows a read error and fails when the sprite is missing. The record must be of the control's
     // own kind.
-    virtual bool Initialize(const ControlRecord& record);
+    [[nodiscard]] virtual bool Initialize(const ControlRecord& record);
     virtual void Release();
 
     virtual void Save(ByteWriter& out) const;
@@ -57,7 +57,7 @@ public:
     virtual bool OnChangeInputType();
 
     bool SetParts(std::string_view name);
-    bool SetHitFName(std::string_view name);
+    [[nodiscard]] bool SetHitFName(std::string_view name);
     void SetShow(bool show);
     virtual void SetEnable(bool enable);
     void SetPos(Point pos);

@@ -14,7 +14,7 @@ public:
     using StateCtrl::StateCtrl;
     ~CDIBButtonCtrl() override;
 
-    bool Initialize(const ControlRecord& record) override;
+    [[nodiscard]] bool Initialize(const ControlRecord& record) override;
     void Release() override;
     void Save(ByteWriter& out) const override;
     void Load(ByteReader& in) override;
@@ -24,7 +24,7 @@ public:
     void Blt(CDIBImage& target) override;
 
     // Replaces the caption with a clean one.
-    bool InitCaption();
+    [[nodiscard]] bool InitCaption();
     // Wipes out what SetCaption drew.
     void ResCaption();
     // Both draw into one state's picture, relative to its top-left corner.

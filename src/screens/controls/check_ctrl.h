@@ -9,7 +9,7 @@ class CDIBCheckCtrl final : public StateCtrl {
 public:
     using StateCtrl::StateCtrl;
 
-    bool Initialize(const ControlRecord& record) override;
+    [[nodiscard]] bool Initialize(const ControlRecord& record) override;
     void Save(ByteWriter& out) const override;
     void Load(ByteReader& in) override;
 

@@ -9,7 +9,7 @@ class CDIBImageCtrl final : public CDIBBaseCtrl {
 public:
     using CDIBBaseCtrl::CDIBBaseCtrl;
 
-    bool Initialize(const ControlRecord& record) override;
+    [[nodiscard]] bool Initialize(const ControlRecord& record) override;
     void Save(ByteWriter& out) const override;
     void Load(ByteReader& in) override;
 

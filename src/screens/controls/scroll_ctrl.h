@@ -10,7 +10,7 @@ class CDIBScrollCtrl final : public StateCtrl {
 public:
     using StateCtrl::StateCtrl;
 
-    bool Initialize(const ControlRecord& record) override;
+    [[nodiscard]] bool Initialize(const ControlRecord& record) override;
     void Save(ByteWriter& out) const override;
     void Load(ByteReader& in) override;
 

@@ -10,7 +10,7 @@ class StateCtrl : public CDIBBaseCtrl {
 public:
     using CDIBBaseCtrl::CDIBBaseCtrl;
 
-    bool Initialize(const ControlRecord& record) override;
+    [[nodiscard]] bool Initialize(const ControlRecord& record) override;
 
     bool HitTest() const override;
     void SetEnable(bool enable) override;

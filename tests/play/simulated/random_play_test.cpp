@@ -70,7 +70,7 @@ protected:
         auto ballast = std::make_unique<CDIBSprite>();
         ballast->Create(1024, CSpriteCache::kBudgetBytes / (1024 * sizeof(uint32_t)) + 1);
         ballast->SetAutoName();
-        host().Sprites().AddSprite(std::move(ballast));
+        EXPECT_TRUE(host().Sprites().AddSprite(std::move(ballast)));
         // Sound effects end, and in time leave their cache.
         audio().Pull(kQuietTime);
         for (int purges = 0; purges < 2; ++purges) host().Effects().Move(kQuietTime);

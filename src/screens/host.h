@@ -57,8 +57,8 @@ public:
     virtual void ErrorETC(std::string_view object, std::string_view name) = 0;
 
     // False for a slot or a table index out of range.
-    [[nodiscard]] virtual bool SetCursorList(int slot, std::string_view fileName) = 0;
-    [[nodiscard]] virtual bool SetCursorList(int slot, int systemCursorIndex) = 0;
+    virtual bool SetCursorList(int slot, std::string_view fileName) = 0;
+    virtual bool SetCursorList(int slot, int systemCursorIndex) = 0;
     virtual void ChangeCursor(int slot) = 0;
 
     virtual bool IsFullScreen() const = 0;

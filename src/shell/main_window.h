@@ -59,8 +59,8 @@ public:
     void ErrorMemory(std::string_view object, std::string_view name) override;
     void ErrorETC(std::string_view object, std::string_view name) override;
 
-    [[nodiscard]] bool SetCursorList(int slot, std::string_view fileName) override;
-    [[nodiscard]] bool SetCursorList(int slot, int systemCursorIndex) override;
+    bool SetCursorList(int slot, std::string_view fileName) override;
+    bool SetCursorList(int slot, int systemCursorIndex) override;
     void ChangeCursor(int slot) override;
 
     bool IsFullScreen() const override { return mFullScreen; }

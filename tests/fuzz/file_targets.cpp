@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "authoring/archive_writer.h"
 #include "authoring/cursor_writer.h"
@@ -32,7 +33,7 @@ void ReadArchive(ByteView input) {
     if (!source.Initialize(kFolder.Root(), "PACKED", ".DAT")) return;
 
     CFile file;
-    file.Open(kFolder / "PACKED");
+    Expect(file.Open(kFolder / "PACKED"), "an archive that opens as a source opens as a file");
     for (const ArchiveEntry& entry : ReadArchiveDirectory(file)) {
         const std::optional<Bytes> member = source.ReadMember(entry.name);
         const std::optional<FileWindow> window = source.OpenWindow(entry.name);
@@ -122,7 +123,7 @@ void ReadHitMap(ByteView input) {
     SimulatedClock clock;
     InputLatch keys;
     CInput reader(clock);
-    reader.Initialize(keys, SourceWith("MAP.BMP", file));
+    Expect(reader.Initialize(keys, SourceWith("MAP.BMP", file)), "the input starts");
     const bool readable = reader.ReadHitMap("MAP.BMP");
     Expect(
         readable == (reader.GetHitMapNo("MAP.BMP", kScreenWidth - 1, kScreenHeight - 1) != kNoHit),
@@ -173,9 +174,9 @@ void ReadCompiledFile(ByteView input) {
     int number = 0;
     std::string text;
     for (int place = 0; place < 3; ++place) {
-        reader.JumpToLabel(place);
+        std::ignore = reader.JumpToLabel(place);
         reader.GetSetupParam(0, 1, number, text);
-        reader.JumpToLoadPoint(snr::kLoadPointTable, place);
+        std::ignore = reader.JumpToLoadPoint(snr::kLoadPointTable, place);
     }
     Gallery gallery;
     gallery.ReadCGList(source);

@@ -67,12 +67,12 @@ void PlaySound(ByteView input) {
     CFileJoin& source = SourceWith("SOUND.OGG", file);
     SimulatedAudio audio;
     CDSound device;
-    device.Initialize(audio);
+    Expect(device.Initialize(audio), "the sound device starts");
     const bool variant = input.size() / 3 % 2 != 0;
 
     if (input.size() % 3 == 0) {
         CSEBuffer effects;
-        effects.Initialize(&device, source);
+        Expect(effects.Initialize(&device, source), "the effects start");
         if (!effects.Play(effects.Read("SOUND"), 0, variant)) return;
         audio.Pull(30);
         audio.LoseBuffers();
@@ -80,11 +80,11 @@ void PlaySound(ByteView input) {
         audio.Pull(30);
     } else if (input.size() % 3 == 1) {
         CBGMBuffer music;
-        music.Initialize(&device, source, false);
+        Expect(music.Initialize(&device, source, false), "the music starts");
         if (music.Read("SOUND") && music.Play(0, variant)) Listen(music, audio);
     } else {
         CVoiceBuffer voice;
-        voice.Initialize(&device, source);
+        Expect(voice.Initialize(&device, source), "the voices start");
         if (voice.Read("SOUND", variant) && voice.Play(0)) Listen(voice, audio);
     }
 }
@@ -127,9 +127,9 @@ void PlayMovie(ByteView input) {
 
     SimulatedAudio audio;
     CDSound device;
-    device.Initialize(audio);
+    Expect(device.Initialize(audio), "the sound device starts");
     CVideoPlayer player;
-    player.Initialize(clock, source, &device);
+    Expect(player.Initialize(clock, source, &device), "the movie player starts");
     if (!player.Play("MOVIE.MPG", true)) return;
     Nowhere window;
     for (int frame = 0; frame < kFrames && player.IsPlaying(); ++frame) {

@@ -1,6 +1,8 @@
 #include <png.h>
 #include <sys/resource.h>
 
+#include <tuple>
+
 #include "authoring/sprite_writer.h"
 #include "graphics/sprite_cache.h"
 #include "resources/file_join.h"

@@ -18,13 +18,14 @@ using authoring::Script;
 void AddConfirmation(InstallFolder& folder) {
     using namespace layout::confirm;
     // Indexed by Question.
-    constexpr std::array<std::pair<const char*, const char*>, kQuestions> kTexts{{
+    constexpr auto kTexts = std::to_array<std::pair<const char*, const char*>>({
         {"Leave Velmira?", "The light will be here when you come back."},
         {"Return to the title?", "Anything you have not saved will be lost."},
         {"Save here?", "If this slot holds a save, it will be replaced."},
         {"Load this save?", "The story will go on from there."},
         {"Leave this scene?", "You will return to the extras."},
-    }};
+    });
+    static_assert(kTexts.size() == kQuestions);
     int number = 0;
     for (const auto& [question, detail] : kTexts) {
         Canvas base;

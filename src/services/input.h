@@ -31,13 +31,14 @@ struct KeyDescriptor {
     KeyMode mode{};
 };
 
-// Ends a command that waits for a sound.
+// Reads on: they pass a click wait, end a wait for a sound and hurry the scenario's waits.
 inline constexpr KeyDescriptor kAdvanceKeys[] = {
     {Key::Enter, KeyMode::Pressed},
     {Key::LeftButton, KeyMode::Pressed},
 };
 
-// Makes a running transition jump to its end, a camera move finish and the actions skip.
+// Makes a running transition jump to its end, a camera move finish and the title's logo end its
+// zoom.
 inline constexpr KeyDescriptor kSkipKeys[] = {
     {Key::LeftButton, KeyMode::Pressed},
     {Key::RightButton, KeyMode::Pressed},

@@ -327,7 +327,7 @@ TEST_F(MessageWindow, AChoiceFansOutAndStoresTheItemsNumber) {
     RunFor(500);
     Choose(1);
     EXPECT_EQ(Variable(5), -9);
-    EXPECT_TRUE(ShowsColour({205, 305}, 0x808080));
+    EXPECT_TRUE(ShowsColour({205, 305}, kPatchColour));
 
     Choose(2);
     AwaitClickWait();
@@ -452,7 +452,7 @@ TEST_F(MessageWindow, TheStoryIsAsItWasAfterAVisitToTheOptions) {
 // The pointer leaves each button only once the story is out of sight.
 TEST_F(MessageWindow, AButtonThatLedToAnotherScreenIsNotLitOnTheWayBack) {
     constexpr uint32_t kLit = 0xE0E040;
-    std::vector<Patch> parts(67);
+    std::vector<Patch> parts(kWindowParts);
     parts.front() = {{680, 125}, kFrameColour};
     for (const ControlSetup& control : MesWndSetup().controls) {
         parts.at(control.parts[static_cast<int>(CtrlState::Focused)]).colour = kLit;
@@ -477,7 +477,7 @@ TEST_F(MessageWindow, AButtonThatLedToAnotherScreenIsNotLitOnTheWayBack) {
         AwaitClickWait();
         RunFrames();
         EXPECT_FALSE(Window().IsForcusInAll());
-        EXPECT_TRUE(ShowsColour(corner, 0x808080));
+        EXPECT_TRUE(ShowsColour(corner, kPatchColour));
     }
     Press(Key::Enter);
     RunFrames(2);

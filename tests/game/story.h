@@ -32,9 +32,12 @@ protected:
     static constexpr Point kOnFrame{18, 590};
     static constexpr Point kOffControls{400, 100};
     static constexpr int kButtonSize = 10;
+    // The elements of the window's parts picture that the setup's defaults name.
+    static constexpr int kWindowParts = 67;
+    static constexpr uint32_t kPatchColour = 0x808080;
 
     Story() {
-        std::vector<Patch> parts(67);
+        std::vector<Patch> parts(kWindowParts);
         parts.front() = {{680, 125}, kFrameColour};
         parts.push_back({{20, 20}, kWaitCursorColour});
         PutSprite("GAME_P", parts);
@@ -55,7 +58,7 @@ protected:
 
     struct Patch {
         Size size{kButtonSize, kButtonSize};
-        uint32_t colour = 0x808080;
+        uint32_t colour = kPatchColour;
     };
 
     // Each patch is one opaque element.

@@ -22,10 +22,14 @@ bool AdvanceFade(int& elapsed, int step, int length) {
     return reached > end;
 }
 
-// The share of a fade that has run. A loaded save may hold any elapsed time, which counts as no
-// more than the whole fade.
+// A loaded save may hold any elapsed time, which counts as no more than the whole fade.
+int ElapsedOf(int elapsed, int length) {
+    return std::clamp(elapsed, 0, length);
+}
+
+// The share of a fade that has run.
 float FadeShare(int elapsed, int length) {
-    return ShareOf(std::clamp(elapsed, 0, length), length);
+    return ShareOf(ElapsedOf(elapsed, length), length);
 }
 
 // Where a line of the mesh crosses a length. The last line is one pixel short.
@@ -99,7 +103,7 @@ float RasterAction::Amplitude(const ActionStatus& status) const {
     const auto full = static_cast<float>(mSetup.amplitude);
     if (!status.busy) return 0;
     if (status.playing && mSetup.fadeIn > 0) {
-        const int elapsed = std::clamp(mFadeInElapsed, 0, mSetup.fadeIn);
+        const int elapsed = ElapsedOf(mFadeInElapsed, mSetup.fadeIn);
         return full * static_cast<float>(elapsed) / static_cast<float>(mSetup.fadeIn);
     }
     if (!status.playing && mSetup.fadeOut > 0) {

@@ -107,6 +107,7 @@ TEST_F(Branches, EveryOneIsPlayedAndTogetherTheyUseEveryCommand) {
     }
 
     EXPECT_THAT(UnreachedCommands(), IsEmpty());
+    // The title uses every one of the engine's seventy-three commands.
     EXPECT_EQ(mUsed.size(), 73u);
     EXPECT_THAT(Errors(), IsEmpty());
 }

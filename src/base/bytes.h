@@ -37,6 +37,8 @@ inline void Require(bool condition, const char* complaint = "a value is out of r
 class ByteReader {
 public:
     explicit ByteReader(ByteView bytes) : mBytes(bytes) {}
+    // Bytes that would be gone before the first read.
+    explicit ByteReader(Bytes&&) = delete;
 
     uint8_t U8() { return Unsigned<uint8_t>(); }
     uint16_t U16() { return Unsigned<uint16_t>(); }

@@ -172,7 +172,8 @@ TEST_F(Actions, RasterFadesComeOutWholeWhereTheirArithmeticDoes) {
     Play(RasterSetup{0, 180, 1000, 40, RasterSetup::Mode::Horizontal});
     mAction.Stop();
     mAction.Move(30);
-    ByteReader saved(Saved());
+    const Bytes record = Saved();
+    ByteReader saved(record);
     saved.Seek(217);
     EXPECT_EQ(saved.I32(), 55) << "the wave's phase";
 

@@ -17,6 +17,12 @@ constexpr uint32_t kRepeatInterval = 100;
 constexpr size_t kMaxHitMaps = 256;
 constexpr size_t kHitMapSize = size_t{kScreenWidth} * kScreenHeight;
 
+// Shift only hurries the reading, past text that has been read and through the message window's
+// slide, so it doesn't take the controls from the mouse.
+constexpr bool IsKeyActivity(Key key) {
+    return !IsMouseButton(key) && key != Key::Shift;
+}
+
 // Holds across the wrap-around of the clock.
 bool HasReached(uint32_t now, uint32_t time) {
     return static_cast<int32_t>(now - time) >= 0;
@@ -104,7 +110,7 @@ void CInput::Poll() {
     for (size_t index = 0; index < kKeyCount; ++index) {
         const auto key = static_cast<Key>(index);
         PollKey(key, sample.down[key], now);
-        mKeyActivity |= sample.down[key] && !IsMouseButton(key);
+        mKeyActivity |= sample.down[key] && IsKeyActivity(key);
     }
 
     const bool moved = std::exchange(mMouse, sample.pointer) != sample.pointer;

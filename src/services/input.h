@@ -88,7 +88,7 @@ public:
     int wheel() const { return mWheel; }
     // The mouse moved, the wheel turned, or a button changed or is held.
     bool mouseActivity() const { return mMouseActivity; }
-    // A key of the keyboard is down.
+    // A key of the keyboard other than Shift is down.
     bool keyActivity() const { return mKeyActivity; }
     InputType inputType() const { return mInputType; }
 

@@ -116,6 +116,19 @@ TEST_F(Story, QuickLoadReturnsToTheLastLoadPoint) {
     EXPECT_EQ(Variable(7), 0);
 }
 
+// Shift is for reading on through what has been read, and leaves the mouse in charge.
+TEST_F(Story, AQuickSaveWorksWithShiftHeldAndThePointerAtRest) {
+    Play(Script().LoadPoint(0).OpenWindow().Say("first"));
+    const Point corner = Window().GetCtrl(Button::QuickSave)->GetPos();
+    MoveMouse({corner.x + 2, corner.y + 2});
+    Hold(Key::Shift);
+    RunFrames(3);
+    Press(Key::LeftButton);
+    RunFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(installFolder() / kQuickSaveFile));
+    EXPECT_TRUE(IsEnabled(Button::QuickLoad));
+}
+
 TEST_F(Story, ALoadPointStoresThePagesTheReaderAndTheTextSettingsInOrder) {
     // Idle actions of 217 bytes, layers without a movie of 105, and two cameras of 168.
     constexpr size_t kPagesBytes = 8 + 256 * 217 + 32 * 105 + 2 * 168;

@@ -137,6 +137,11 @@ TEST_F(InputTest, TheInputTypeFollowsWhatWasUsedLast) {
     EXPECT_EQ(mInput.inputType(), InputType::Mouse);
     PollAfter();
     EXPECT_EQ(mInput.wheel(), 0);
+
+    Change(Key::Shift, true);
+    EXPECT_TRUE(mInput.key(Key::Shift).down);
+    EXPECT_FALSE(mInput.keyActivity());
+    EXPECT_EQ(mInput.inputType(), InputType::Mouse);
 }
 
 TEST_F(InputTest, HitMapsAnswerInEitherRowOrder) {

@@ -220,8 +220,10 @@ TEST_F(MessageWindow, ShiftPassesOnlyWhatHasBeenRead) {
     EXPECT_EQ(ShownText(), "new");
 }
 
-TEST_F(MessageWindow, ClosingEndsALookAtTheBacklog) {
+// The page and the plate go with the closing; the reader still looks back until they read on.
+TEST_F(MessageWindow, AClosingEmptiesALookAtTheBacklogAndLeavesItOpen) {
     Begin(Recording()
+              .Add(MESNAME, 1)
               .Add(MESRUN, 0, "earlier", ClearPage)
               .Add(ATIMES, 3000)
               .Add(AWAIT, 0, 0, 0, 0, 0, 0)
@@ -231,8 +233,28 @@ TEST_F(MessageWindow, ClosingEndsALookAtTheBacklog) {
     RunFor(2000);
     Click(Button::BacklogPrevious);
     ASSERT_EQ(ShownText(), "earlier");
+    ASSERT_TRUE(ShowsColour(kOnPlate, 0x008F00));
+
+    AwaitMessage();
+    RunFor(1000);
+    EXPECT_TRUE(Window().IsViewingBacklog());
+    EXPECT_EQ(ShownText(), "");
+    EXPECT_TRUE(ShowsColour(kOnPlate, 0));
+    EXPECT_TRUE(IsEnabled(Button::BacklogNext));
+
+    Click(kOffControls);
     AwaitClickWait();
+    EXPECT_FALSE(Window().IsViewingBacklog());
     EXPECT_EQ(ShownText(), "later");
+}
+
+TEST_F(MessageWindow, AnOpeningKeepsWhatWasSaidWhileTheWindowWasClosed) {
+    Begin(Script().Say("said", 2).OpenWindow().Set(1, 1));
+    AwaitClickWait();
+    Click(kOffControls);
+    Await([&] { return Variable(1) == 1; });
+    EXPECT_EQ(ShownText(), "said");
+    EXPECT_TRUE(ShowsColour(kOnPlate, kPlateColours[2]));
 }
 
 TEST_F(MessageWindow, SkipAndAutoExcludeEachOtherAndEscapeEndsThem) {

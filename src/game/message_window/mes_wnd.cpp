@@ -67,6 +67,7 @@ void CDIBMesWnd::Release() {
     mShown = true;
     mSlide.reset();
     mSpeaker = {};
+    mShownPlate = kNoNamePlate;
     mBacklog = {};
 }
 
@@ -147,10 +148,12 @@ void CDIBMesWnd::MoveOpenClose() {
         GetCtrl(id)->SetColor(mSlide->Tint());
     }
 
-    if (IsMoveOpenClose()) return;
-    if (!IsOpen()) mSpeaker.namePlate = kNoNamePlate;
-    EndBacklogView();
-    ClearText();
+    // Only a closing empties the window, so that it always opens empty. A look at the backlog goes
+    // on over the empty page until the reader leaves it.
+    if (IsMoveOpenClose() || IsOpen()) return;
+    mSpeaker.namePlate = mShownPlate = kNoNamePlate;
+    mCanvas.ClearPages();
+    mCanvas.UpdateWndImage();
 }
 
 bool CDIBMesWnd::IsForcusInAll() const {
@@ -210,10 +213,9 @@ Quad CDIBMesWnd::UpdateWndImageVB() const {
 }
 
 std::optional<Quad> CDIBMesWnd::UpdataNameVB() const {
-    const int plate = ShownSpeaker().namePlate;
-    if (plate == kNoNamePlate || !mNamePlates) return std::nullopt;
+    if (mShownPlate == kNoNamePlate || !mNamePlates) return std::nullopt;
     const Point at = mSlide->Shift(Setup().namePlatePosition);
-    return mNamePlates->SetVertex(plate, at.x, at.y,
+    return mNamePlates->SetVertex(mShownPlate, at.x, at.y,
                                   mSlide->Tint(IsViewingBacklog() ? kBacklogPlateTint : kNoTint));
 }
 

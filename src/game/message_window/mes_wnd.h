@@ -71,9 +71,9 @@ public:
     bool IsViewingBacklog() const { return mBacklog.Viewed() != nullptr; }
     // The reader has clicked past a wait, and no text has followed.
     bool WasClickedThrough() const { return mClickedThrough; }
-    // The characters on show, and who says them.
+    // The characters on show, and the voice that goes with them.
     const std::string& ShownText() const { return mCanvas.Text(); }
-    const Speaker& ShownSpeaker() const;
+    const std::string& ShownVoice() const;
     bool IsDrawn() const { return mShown && mSlide; }
 
 private:
@@ -160,6 +160,8 @@ private:
 
     int mMessageNumber = -1;
     Speaker mSpeaker;
+    // The message's, or that of the page of the backlog on show; a closing takes it away.
+    int mShownPlate = kNoNamePlate;
     GlyphCells mCells;
     size_t mCellIndex = 0;
     Typewriter mTypewriter;

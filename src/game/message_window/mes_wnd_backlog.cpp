@@ -8,8 +8,8 @@
 
 namespace velmira {
 
-const Speaker& CDIBMesWnd::ShownSpeaker() const {
-    return IsViewingBacklog() ? mBacklog.Viewed()->speaker : mSpeaker;
+const std::string& CDIBMesWnd::ShownVoice() const {
+    return IsViewingBacklog() ? mBacklog.Viewed()->speaker.voice : mSpeaker.voice;
 }
 
 void CDIBMesWnd::MoveBackLog() {
@@ -49,23 +49,25 @@ void CDIBMesWnd::ShowViewedPage() {
         mCanvas.ClearPage();
         mCanvas.UpdateTextImage(page->glyphs);
         mCanvas.UpdateWndImage();
+        mShownPlate = page->speaker.namePlate;
     } else {
         mCanvas.Select(TextCanvas::Page::Story);
         mCanvas.UpdateWndImage(mPageTurn.offset);
+        mShownPlate = mSpeaker.namePlate;
     }
     UpdateEnableBLUpDownBtn();
 }
 
 void CDIBMesWnd::UpdateEnableBLUpDownBtn() {
     TRACE_CALL();
-    GetCtrl(Button::Voice)->SetEnable(!ShownSpeaker().voice.empty());
+    GetCtrl(Button::Voice)->SetEnable(!ShownVoice().empty());
     GetCtrl(Button::BacklogPrevious)->SetEnable(mBacklog.HasOlder());
     GetCtrl(Button::BacklogNext)->SetEnable(IsViewingBacklog());
 }
 
 void CDIBMesWnd::OnClickVOICEBTN() {
     TRACE_CALL();
-    const std::string& voice = ShownSpeaker().voice;
+    const std::string& voice = ShownVoice();
     if (!voice.empty() && host().Voice().Read(voice)) host().Voice().Play(0);
 }
 

@@ -46,6 +46,7 @@ bool CDIBMesWnd::OutStart(int messageNumber) {
     TRACE_CALL();
     mMessageNumber = messageNumber;
     mSpeaker = mNextSpeaker;
+    mShownPlate = mSpeaker.namePlate;
 
     mCells.clear();
     mCellIndex = 0;

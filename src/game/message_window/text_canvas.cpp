@@ -53,9 +53,18 @@ void TextCanvas::Release() {
 
 void TextCanvas::ClearPage() {
     TRACE_CALL();
-    Current().image.FillFull(0);
-    Current().inked = {};
-    Current().text.clear();
+    Empty(Current());
+}
+
+void TextCanvas::ClearPages() {
+    TRACE_CALL();
+    for (PageImage& page : mPages) Empty(page);
+}
+
+void TextCanvas::Empty(PageImage& page) {
+    page.image.FillFull(0);
+    page.inked = {};
+    page.text.clear();
 }
 
 void TextCanvas::UpdateTextImage(std::span<const Glyph> glyphs) {

@@ -28,6 +28,8 @@ public:
     void Select(Page page) { mCurrent = page; }
     void ClearPage();
     void UpdateTextImage(std::span<const Glyph> glyphs);
+    // Empties the other page as well.
+    void ClearPages();
 
     // Starts again from the bare frame, with the page moved up by `scroll` rows.
     void UpdateWndImage(int scroll = 0);
@@ -51,6 +53,7 @@ private:
     };
 
     PageImage& Current() { return mPages[static_cast<size_t>(mCurrent)]; }
+    static void Empty(PageImage& page);
     void DrawGlyph(const Glyph& glyph);
     void DrawCharacter(const Glyph& glyph, Point at);
     void CopyFrame(CDIBImage& target, Point at, const Rect& pageBox) const;

@@ -148,12 +148,13 @@ int CDIBSaveLoadScreen::Reaction(int code, int result) {
     return 0;
 }
 
-// The captions come first, so that the fade back already shows the new save.
+// The fade back takes its picture of this screen at once, so it shows the slot as it was, and the
+// new save appears as the fade ends.
 void CDIBSaveLoadScreen::SaveChosenSlot() {
     SaveGameOrComplain(host(), mChosenSlot);
+    host().Flow().ReturnScreen(SingleFade(Setup().savedFade));
     UpdateSlotCaption();
     Repaint();
-    host().Flow().ReturnScreen(SingleFade(Setup().savedFade));
 }
 
 void CDIBSaveLoadScreen::LoadChosenSlot() {

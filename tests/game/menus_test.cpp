@@ -393,6 +393,25 @@ TEST_F(SaveScreen, SavesToTheChosenSlotWhichThenIsTheOnlyOneToLoad) {
     EXPECT_EQ(CurrentScreen()->GetParent(), nullptr);
 }
 
+TEST_F(SaveScreen, TheFadeBackShowsTheSlotAsItWasAndTheNewSaveAfterIt) {
+    constexpr Point kOnThumbnail{18 + 310, 191 + 20};
+    OpenForSaving();
+    ClickInMenu(Slots::FirstSlot + 2);
+    const Point yes = CurrentScreen()->GetCtrl(CDIBConfScreen::Yes)->GetPos();
+    Click({yes.x + 2, yes.y + 2});
+    MoveMouse(kOffControls);
+    Await([&] { return host().Flow().IsChanging(); });
+
+    int frames = 0;
+    for (; host().Flow().IsChanging(); ++frames) {
+        EXPECT_TRUE(ShowsColour(kOnThumbnail, kPatchColour)) << "frame " << frames;
+        RunFrames();
+    }
+    EXPECT_GE(frames, 300 / kFrameTime);
+    EXPECT_TRUE(Shows<Slots>());
+    EXPECT_TRUE(ShowsColour(kOnThumbnail, 0x006000));
+}
+
 TEST_F(SaveScreen, ASaveThatFailsSaysSo) {
     Put("SAVE/GAME00.SAV/in the way", {});
     OpenForSaving();

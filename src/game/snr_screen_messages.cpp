@@ -59,11 +59,11 @@ void CDIBSnrScreen::MoveCmdMSG() {
 void CDIBSnrScreen::MoveCmdMESRUN() {
     TRACE_CALL();
     CommandArgs args = Args(1, 1 + kMaxMessageItems);
+    const int number = ReadMessageNumber(args);
     host().ResetLossTime();
     if (!IsFirstCall()) return AwaitWindow();
     if (!RequireOpenWindow()) return;
 
-    const int number = ReadMessageNumber(args);
     while (args.Remaining() > 0) {
         if (args.NextIsText()) {
             mpMesWnd->AddOutString(args.Text());

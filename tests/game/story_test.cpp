@@ -365,6 +365,7 @@ TEST_F(Story, AFaultyCommandShowsOneBoxAndEndsTheProgram) {
         {SELECT, {0, "", 1, 256}, ValueError("SELECT", 4)},
         {MESFTCOLOR, {2, 0, 0, 0}, ValueError("MESFTCOLOR", 1)},
         {MESRUN, authoring::Params(26, 0), CountError("MESRUN", 26)},
+        {MESRUN, {"x"}, CountError("MESRUN", 1)},
         {MESRUN, {0, "a"}, "【MESRUN】" + closed},
         {SELMAKE, {10, 1, 0, 0, 1, 2, 3, 4, 5}, ValueError("SELMAKE", 1)},
         {SELRUN, {0, 0, "ITEMS", ""}, ValueError("SELRUN", 2)},

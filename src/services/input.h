@@ -31,14 +31,17 @@ struct KeyDescriptor {
     KeyMode mode{};
 };
 
-// Reads on: they pass a click wait, end a wait for a sound and hurry the scenario's waits.
+// Reads on. Off the message window's controls they finish typing a run, pass a click wait and
+// page forward through the backlog. Anywhere, they stop the voice at MESVSTOP and ask the sound
+// commands to skip: no voice starts, fades are cut short, and the waits for the music, for a voice
+// and of SEWAIT end.
 inline constexpr KeyDescriptor kAdvanceKeys[] = {
     {Key::Enter, KeyMode::Pressed},
     {Key::LeftButton, KeyMode::Pressed},
 };
 
-// Makes a running transition jump to its end, a camera move finish and the title's logo end its
-// zoom.
+// Makes a running transition jump to its end, a camera move finish, a screen change's music skip
+// its delay and fades, and the title's logo end its zoom.
 inline constexpr KeyDescriptor kSkipKeys[] = {
     {Key::LeftButton, KeyMode::Pressed},
     {Key::RightButton, KeyMode::Pressed},

@@ -41,6 +41,10 @@ CVector CVector::MulScalar(float factor) const {
     return {x * factor, y * factor, z * factor, 0};
 }
 
+CVector operator+(const CVector& a, const CVector& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+
 CVector operator-(const CVector& a, const CVector& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }

@@ -28,6 +28,7 @@ struct CVector {
     bool operator==(const CVector&) const = default;
 };
 
+CVector operator+(const CVector& a, const CVector& b);
 CVector operator-(const CVector& a, const CVector& b);
 CVector Cross(const CVector& a, const CVector& b);
 

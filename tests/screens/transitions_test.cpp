@@ -343,6 +343,11 @@ TEST_F(Transitions, LensFlareFlashesAndThrowsReflectionsFromEitherCorner) {
     EXPECT_EQ(PaintedBounds(*mScreen, kOpaqueBlack), (Rect{626, 103, 639, 116}));
     Frame(300);
     EXPECT_TRUE(Shows(*mTo));
+
+    // The chain's direction is a unit vector scaled down from 800 pixels out, which puts the first
+    // reflection's centre at 940 of 1500 ms on (173, 99); the plain cosine and sine give row 100.
+    Show(LensFlareTransition{1500, "flare", 0, 1500}, 940);
+    EXPECT_EQ(PaintedBounds(*mScreen, kOpaqueBlack), (Rect{167, 93, 180, 106}));
 }
 
 TEST_F(Transitions, GlassShardsFlyTheirWayAndShowDarkBacks) {

@@ -26,6 +26,8 @@ constexpr std::array<float, 11> kReflectionDistances{0,   14,  25,  77,  125, 19
                                                      231, 240, 246, 291, 297};
 constexpr float kChainFirstAngle = 0.03141593f;
 constexpr float kChainSweep = kHalfTurn / 4;
+// How far out the chain's direction is taken before it is brought back to unit length.
+constexpr float kChainReach = 800;
 
 // Rises from 0 to 255 in the first half of the flash and falls back in the second.
 int Glow(float phase) {
@@ -79,7 +81,12 @@ void LensFlareEffect::DrawFlash(float flare, CDIBImage& target) const {
 
 void LensFlareEffect::DrawReflections(float flare, CDIBImage& target) const {
     const float dip = flare * kChainSweep + kChainFirstAngle;
-    const CVector along(mFromRight ? -std::cos(dip) : std::cos(dip), std::sin(dip), 0, 0);
+    // A heading counts with y pointing up, the screen's y points down. The rounding of the unit
+    // vector puts a centre now and then on another pixel than the plain cosine and sine would.
+    const float heading = mFromRight ? dip + kHalfTurn : kFullTurn - dip;
+    const CVector along =
+        CVector(std::cos(heading) * kChainReach, std::sin(heading) * -kChainReach, 0, 0)
+            .Normalize3();
     const float cornerX = mFromRight ? kScreenWidth : 0;
     const int alpha = Truncate<uint8_t>((1 - (flare - kFadeOutBegin) * kFadeOutRate) * 255);
 
@@ -90,7 +97,8 @@ void LensFlareEffect::DrawReflections(float flare, CDIBImage& target) const {
         // Reflections further down the chain move and grow faster.
         const float spread = (i * 0.01f + 1.5f) * flare + 0.5f;
         const float scale = (i * 0.03f + 0.5f) * flare + 1.0f;
-        const CVector place = along.MulScalar(kReflectionDistances[i] * spread + kChainStart);
+        const CVector place = along.MulScalar(kReflectionDistances[i]).MulScalar(spread) +
+                              along.MulScalar(kChainStart);
         const int x = Truncate(place.x + cornerX);
         const int y = Truncate(place.y);
         const int halfWidth = Truncate(element.width * scale / 2);

@@ -164,10 +164,13 @@ TEST_F(Actions, RasterWavesSwellAndDieDown) {
     EXPECT_NEAR(Frame(0).top, 160, 1);
 }
 
-// Two states in which a single-precision result lands on a whole number. A stop that has run 30 of
-// 180 ms speeds the waves by 2 - 30/180, which makes 55 ms of the 30 ms frame. 13 ms into a fade-in
-// of 22, an amplitude of 22 has swollen to 13, and a quarter of the way through the wave period
-// the top row lies at the wave's trough, 13 pixels to the left.
+// Three states in which a single-precision result lands on a whole number. A stop that has run 30
+// of 180 ms speeds the waves by 2 - 30/180, which makes 55 ms of the 30 ms frame. 13 ms into a
+// fade-in of 22, an amplitude of 22 has swollen to 13, and a quarter of the way through the wave
+// period the top row lies at the wave's trough, 13 pixels to the left. 37 ms into a fade-in of 175,
+// an amplitude of 5 has swollen to 1.057; at 21 of 1000 ms through the period the waves of
+// columns 49 and 50 reach -0.9999996 and -1.0507597 pixels when the angle step is formed as
+// ((1 - swell) + 1), though column 49 reaches -1.0000002 with (2 - swell).
 TEST_F(Actions, RasterFadesComeOutWholeWhereTheirArithmeticDoes) {
     Play(RasterSetup{0, 180, 1000, 40, RasterSetup::Mode::Horizontal});
     mAction.Stop();
@@ -179,6 +182,12 @@ TEST_F(Actions, RasterFadesComeOutWholeWhereTheirArithmeticDoes) {
 
     Load(Record(3, 229, {{13, 22}, {21, 2000}, {25, 22}, {217, 500}, {221, 13}}));
     EXPECT_EQ(Frame(0).left, mPlace.left - 13);
+
+    Load(Record(3, 229, {{13, 175}, {21, 1000}, {25, 5}, {29, 1}, {217, 21}, {221, 37}}));
+    Frame(0);
+    EXPECT_EQ(mPage->At(mPlace.left + 195, mPlace.top - 1), 0u) << "column 49 stays on its row";
+    EXPECT_EQ(mPage->At(mPlace.left + 195, mPlace.top), kBlue);
+    EXPECT_EQ(mPage->At(mPlace.left + 198, mPlace.top - 1), kBlue) << "column 50 rises a row";
 }
 
 TEST_F(Actions, ABlendedRasterCoversEachPixelOnceInEveryFrame) {

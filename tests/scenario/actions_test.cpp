@@ -164,6 +164,18 @@ TEST_F(Actions, RasterWavesSwellAndDieDown) {
     EXPECT_NEAR(Frame(0).top, 160, 1);
 }
 
+TEST_F(Actions, ARasterFadeOfLessThanNoTimeNeverEnds) {
+    Play(RasterSetup{-1, -1, 500, 40, RasterSetup::Mode::Horizontal});
+    EXPECT_NEAR(Frame(30).left, 260, 1) << "full waves at once";
+    EXPECT_FALSE(mAction.IsStarted());
+
+    mAction.Stop();
+    for (int frame = 0; frame < 100; ++frame) Frame(30);
+    EXPECT_TRUE(mAction.IsBusy() && !mAction.IsStopped());
+    EXPECT_NEAR(Frame(30).left, 260, 1);
+    EXPECT_TRUE(mAction.IsChanged());
+}
+
 // Three states in which a single-precision result lands on a whole number. A stop that has run 30
 // of 180 ms speeds the waves by 2 - 30/180, which makes 55 ms of the 30 ms frame. 13 ms into a
 // fade-in of 22, an amplitude of 22 has swollen to 13, and a quarter of the way through the wave
@@ -365,7 +377,9 @@ TEST_F(Actions, HostileNumbersNeitherOverflowNorKeepAStopFromCompleting) {
             mAction.Stop();
             mAction.Move(INT_MAX);
             mAction.Move(INT_MAX);
-            EXPECT_FALSE(mAction.IsBusy());
+            // Unless a raster was told to fade out for less than no time, which never ends.
+            const auto* raster = std::get_if<RasterSetup>(&setup);
+            EXPECT_EQ(mAction.IsBusy(), raster && raster->fadeOut < 0);
         }
     }
 }

@@ -14,12 +14,13 @@ namespace {
 constexpr int kCells = 50;  // along each side
 constexpr int kPoints = kCells + 1;
 
-// True once the fade has run past its end.
+// True once the fade has run past its end. A fade shorter than no time never runs and so never
+// ends: its waves go on at their full height, and the scenario can still free the action.
 bool AdvanceFade(int& elapsed, int step, int length) {
-    const int end = std::max(length, 0);
+    if (length < 0) return false;
     const int64_t reached = int64_t{elapsed} + step;
-    elapsed = Saturate<int>(std::min<int64_t>(reached, end));
-    return reached > end;
+    elapsed = Saturate<int>(std::min<int64_t>(reached, length));
+    return reached > length;
 }
 
 // A loaded save may hold any elapsed time, which counts as no more than the whole fade.

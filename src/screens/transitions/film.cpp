@@ -141,8 +141,8 @@ void CDIBFilm::Move() {
     if (!mRunning || mCells == 0) return;
     const int height = Height() / mCells;
     const int cell = Random() % mCells;
-    mShown.reset();
-    if (mDrawSize.width < 1 || mDrawSize.height < 1) return;
+    // A width or height of 0 crosses the corners over, and such a quad still covers two lines: the
+    // film squeezed to nothing ends as a faint streak.
     mShown = SetVertex(0, 0, 0, cell * height, Width(), height, mColour);
     mShown->SetCorners(mDrawOrigin.x, mDrawOrigin.y, mDrawSize.width, mDrawSize.height);
 }

@@ -278,7 +278,8 @@ TEST_F(Actions, FireIsBurningAtOnceInFrontOfThePictureOrBehindIt) {
 
     mAction.Stop();
     Frame(30);
-    EXPECT_TRUE(mAction.IsChanged()) << "or freeing it would leave its flames on the page";
+    EXPECT_TRUE(mAction.IsChanged())
+        << "or another action made in its place would leave its flames on the page";
 }
 
 TEST_F(Actions, SavedRecordsHaveTheirFixedLayoutAndLoadBack) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "authoring/mpeg_writer.h"
 #include "base/bytes.h"
 #include "media/movie_sprite.h"
@@ -308,6 +310,32 @@ TEST_F(Page, AnActionMovesItsLayerUntilItIsStoppedAndFreed) {
     EXPECT_FALSE(Pages().GetAction(5).IsSetup());
     EXPECT_EQ(Pages().GetFrontLayer(1).GetProp().action, kNoAction);
     EXPECT_EQ(Pages().GetBackLayer(2).GetProp().action, 5);
+}
+
+TEST_F(Page, AStoppedFireLeavesThePageWhenAnotherActionTakesItsPlace) {
+    Begin(Shown(Box(300, 300).Add(ACTMAKE, 4, 4).Add(LYACTION, 1, 4))
+              .Add(ACTPLAY, 4)
+              .Add(ATIMES, -1)
+              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+              .Add(ACTSTOP, 4)
+              .Add(ATIMES, -1)
+              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+              .Add(ACTMAKE, 4, 0, 1000, 0, 0));
+    const auto colours = [&] {
+        std::set<uint32_t> seen;
+        for (int y = 300; y < 400; ++y) {
+            for (int x = 300; x < 400; ++x) seen.insert(Pixel(x, y));
+        }
+        return seen.size();
+    };
+    RunFrames(20);
+    Press(Key::Space);
+    RunFrames(5);
+    EXPECT_GT(colours(), 1u) << "the stopped flames stay";
+
+    Press(Key::Space);
+    RunToEnd();
+    EXPECT_EQ(colours(), 1u) << "a rotation at rest shows the plain box";
 }
 
 TEST_F(Page, FreeingAnActionThatWasNeverMadeStillTakesItOffTheFrontPage) {

@@ -53,7 +53,6 @@ bool CBGMBuffer::Read(std::string_view name) {
     // needs to settle before the buffer is used again.
     mpStream->StreamClose();
     mPlaying = false;
-    mName.clear();
 
     // A file cached under this name is handed over. One cached under another stays until a read
     // succeeds.
@@ -86,7 +85,9 @@ bool CBGMBuffer::Play(int fadeIn, bool loop) {
     mPlaying = true;
     mLoop = loop;
     mPause.Reset();
-    // Move hasn't followed the volume while nothing played.
+    // Move hasn't followed the volume while nothing played, so until the next Move the piece would
+    // be heard at the ducked volume of before: after start-up the full one, whatever the player
+    // chose.
     mDuckedVolume = DuckedVolume();
     UpdateVolume();
     mpStream->Start();

@@ -48,6 +48,7 @@ public:
     bool IsLooping() const { return mLoop; }
     bool IsDucking() const { return mDuckingRequested; }
     FadeMode GetFadeMode() const { return mFade.Mode(); }
+    // Of the last Read that succeeded: one that fails leaves it, though nothing is prepared then.
     const std::string& GetName() const { return mName; }
     // The attenuation that volume, ducking, fade and mute add up to.
     int GetPureVolume() const;

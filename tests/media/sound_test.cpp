@@ -212,7 +212,8 @@ TEST_F(Music, TheCacheServesTheNextReadOnly) {
 
     EXPECT_FALSE(mMusic.Read("a"));
     EXPECT_FALSE(mMusic.IsPlaying());
-    EXPECT_EQ(mMusic.GetName(), "");
+    EXPECT_FALSE(mMusic.Play(0, true));
+    EXPECT_EQ(mMusic.GetName(), "A.OGG") << "the name of the last read that succeeded";
 
     ASSERT_TRUE(mMusic.Cache("b"));
     Add("b.ogg", AsBytes("Og"));

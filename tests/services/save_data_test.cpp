@@ -137,6 +137,20 @@ TEST_F(Saves, LoadingInALaterRunBringsBackStateAndSound) {
     EXPECT_GT(AmplitudeAt(Sound(), 1000), 0.05);
 }
 
+TEST_F(Saves, AfterMusicThatCantBeReadTheSlotKeepsTheLastPieceReadStopped) {
+    PlayAWhile();
+    EXPECT_FALSE(host().Music().Read("GONE"));
+    ASSERT_TRUE(Data().SaveGame(3));
+    EXPECT_EQ(File("SAVE/GAME03.SAV").substr(kMusicAt, 66), "THEME" + std::string(60, '\0') + "\1");
+
+    ASSERT_TRUE(Data().LoadGame(3));
+    EXPECT_EQ(host().Music().GetName(), "THEME");
+    RunFor(300);
+    EXPECT_FALSE(host().Music().IsPlaying());
+    EXPECT_LT(AmplitudeAt(Sound(), 440), 0.01);
+    EXPECT_TRUE(host().Music().Play(0, true)) << "the piece is read, ready to play";
+}
+
 TEST_F(Saves, ADamagedSlotChangesNothing) {
     PlayAWhile();
     ASSERT_TRUE(Data().SaveGame(1));

@@ -6,6 +6,7 @@
 #include "media/voice_buffer.h"
 #include "screens/host.h"
 #include "support/scenario_rig.h"
+#include "support/script_errors.h"
 #include "support/simulated_audio.h"
 
 namespace velmira {
@@ -115,6 +116,42 @@ TEST(SoundCommands, SkippingDropsFadesAndVoices) {
     EXPECT_TRUE(rig.host().Music().IsPlaying());
     EXPECT_EQ(rig.host().Music().GetFadeMode(), FadeMode::None);
     EXPECT_EQ(rig.host().Effects().GetFadeMode(rig.State().effects[0]), FadeMode::None);
+}
+
+TEST(SoundCommands, VoicePlayTellsItsFormsByTheirCountAndLooksAtNoneWhenSkipped) {
+    const struct {
+        const char* form;
+        Params params;
+        bool skipped;
+        // The box that ends the story, if any. A voice that isn't skipped plays.
+        std::string error;
+    } cases[] = {
+        {"a name", {"AYA0012", 0}, false, ""},
+        {"a list entry", {3, 12, 0}, false, ""},
+        {"a name for the entry", {"AYA0012", 1, 0}, false, TypeError("VOICEPLAY", 1)},
+        {"an entry without its number", {3, 0}, false, CountError("VOICEPLAY", 2)},
+        {"skipped", {3, 12, 0}, true, ""},
+        {"a name for the entry, skipped", {"AYA0012", 1, 0}, true, ""},
+        {"an entry out of range, skipped", {256, 12, 0}, true, ""},
+        {"nothing, skipped", {}, true, ""},
+    };
+    for (const auto& [form, params, skipped, error] : cases) {
+        SCOPED_TRACE(form);
+        SoundRig rig;
+        rig.Begin(Script().Add(VOICELIST, 3, "AYA").Add(VOICEPLAY, params));
+        if (skipped) rig.Hold(Key::Ctrl);
+
+        if (!error.empty()) {
+            EXPECT_TRUE(rig.RunUntilExit(3));
+            EXPECT_THAT(rig.Errors(), testing::ElementsAre(error));
+            continue;
+        }
+        EXPECT_NE(rig.RunToEnd(3), 0);
+        EXPECT_THAT(rig.Errors(), testing::IsEmpty());
+        if (rig.IsRunning()) {
+            EXPECT_EQ(rig.host().Voice().IsPlaying(), !skipped);
+        }
+    }
 }
 
 TEST(SoundCommands, TheWaitForAFadeInEndsWithTheMusic) {

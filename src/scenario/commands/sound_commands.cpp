@@ -35,10 +35,11 @@ void ReadListEntry(CommandArgs args, std::span<std::string, kTableSize> list) {
     list[number] = args.Text(kNameSize);
 }
 
-// A name, or the number of a list entry and the number to append to it.
+// Two parameters give a name, three the number of a list entry and the number to append to its
+// prefix. A list number without its number counts as a wrong count rather than a wrong kind.
 std::string ReadVoiceName(CommandArgs& args, const GameState& state) {
-    if (args.NextIsText()) return args.Text(kNameSize);
-    args.RequireCount(args.Count() == 3);
+    args.RequireCount(args.Count() == 3 || args.NextIsText());
+    if (args.Count() == 2) return args.Text(kNameSize);
     const std::string& prefix = state.voiceList[args.Index(kTableSize)];
     return fmt::format("{}{:04}", prefix, args.Value());
 }
@@ -118,12 +119,13 @@ void CDIBSnrBaseScreen::MoveCmdVOICELIST() {
 
 void CDIBSnrBaseScreen::MoveCmdVOICEPLAY() {
     TRACE_CALL();
+    if (!IsFirstCall()) return WaitForVoice();
+    // A voice that is skipped isn't looked at, so its parameters can't end the story.
+    if (IsSkipRequested()) return Finish(Then::AsBefore);
+
     CommandArgs args = Args(2, 3);
     const std::string name = ReadVoiceName(args, State());
     const bool wait = args.Flag();
-
-    if (!IsFirstCall()) return WaitForVoice();
-    if (IsSkipRequested()) return Finish(Then::AsBefore);
     if (!host().Voice().Read(name)) {
         ReportUnreadSound(name);
         return Finish(Then::AsBefore);

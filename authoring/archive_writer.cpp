@@ -63,7 +63,6 @@ void WriteZgcFileDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
 
 void WriteFjsysDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
     constexpr size_t kHeaderSize = 84, kNameTableSizeAt = 12, kEntrySize = 16;
-    constexpr size_t kMaxNameLength = 259;
     size_t nameTableSize = 0;
     for (const Entry& entry : entries) nameTableSize += entry.name.size() + 1;
 
@@ -77,7 +76,7 @@ void WriteFjsysDirectory(ByteWriter& out, const std::vector<Entry>& entries) {
         out.U32(names.Position());
         out.U32(entry.contents.size());
         out.U64(base + entry.offset);
-        names.TerminatedText(CheckedName(entry, kMaxNameLength));
+        names.TerminatedText(entry.name);
     }
     out.Append(names.Data());
 }

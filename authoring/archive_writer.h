@@ -12,7 +12,8 @@ enum class ArchiveKind {
     Sm2mpx,
     // "ZGCFILE": names of at most 19 bytes.
     ZgcFile,
-    // "FJSYS": names in a table of their own, of up to 259 bytes.
+    // "FJSYS": names of any length in a table of their own, though the engine asks for none longer
+    // than 259 bytes.
     Fjsys,
 };
 

@@ -9,13 +9,26 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr size_t kSignatureSize = 8;
-// Bounds what a damaged name table can cost, since any number of entries may share one name.
-constexpr size_t kMaxNameSize = 260;
+// Room for the longest name that a lookup can give, with its terminator: a name from a setup file,
+// shorter than 256 bytes, and the default extension of 4. A member with a longer name can't be
+// asked for. This also bounds what a damaged name table can cost, since any number of entries may
+// share one name.
+constexpr size_t kLookupNameSize = 260;
+
+// The text up to the field's first zero byte; none when the field has none.
+std::optional<std::string> NameIn(ByteView field) {
+    const std::string_view text = AsText(field);
+    const size_t length = text.find('\0');
+    if (length == std::string_view::npos) return std::nullopt;
+    return std::string(text.substr(0, length));
+}
 
 ArchiveEntry ReadFjsysEntry(ByteReader& in, ByteView nameTable) {
     ByteReader names(nameTable);
     names.Seek(in.U32());
-    ArchiveEntry entry{.name = names.Text(std::min(names.Remaining(), kMaxNameSize))};
+    const ByteView field = names.Take(std::min(names.Remaining(), kLookupNameSize));
+    ArchiveEntry entry{.name = NameIn(field)};
+    Require(entry.name || field.size() == kLookupNameSize, "a name runs out of its table");
     entry.size = in.U32();
     entry.offset = in.U64();
     return entry;
@@ -28,7 +41,7 @@ ArchiveEntry ReadSm2mpxEntry(ByteReader& in, ByteView) {
 
 ArchiveEntry ReadZgcFileEntry(ByteReader& in, ByteView) {
     constexpr size_t kNameSize = 20;
-    ArchiveEntry entry{.name = in.Text(kNameSize)};
+    ArchiveEntry entry{.name = NameIn(in.Take(kNameSize))};
     entry.size = in.U32();
     entry.offset = in.U64();
     return entry;

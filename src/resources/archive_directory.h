@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 namespace velmira {
 
 struct ArchiveEntry {
-    std::string name;
+    // None when the name is longer than any that a lookup gives, or fills its field unterminated:
+    // nothing can ask for that member, and the others are still found.
+    std::optional<std::string> name;
     uint64_t offset = 0;
     uint32_t size = 0;
     // False for a member whose bytes run past the end of the file. Only that member is unreadable.

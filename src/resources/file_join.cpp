@@ -34,8 +34,9 @@ bool CFileJoin::ReadHeader() {
     try {
         for (const ArchiveEntry& entry : ReadArchiveDirectory(mFile)) {
             mMembers.push_back({entry.offset, entry.size});
+            if (!entry.name) continue;
             // A member that can't be read is looked up as one that isn't there.
-            mIdsByKey.emplace(FoldCase(entry.name), entry.inFile ? mMembers.size() : 0);
+            mIdsByKey.emplace(FoldCase(*entry.name), entry.inFile ? mMembers.size() : 0);
         }
         return true;
     } catch (const FormatError& error) {

@@ -35,8 +35,9 @@ void ReadArchive(ByteView input) {
     CFile file;
     Expect(file.Open(kFolder / "PACKED"), "an archive that opens as a source opens as a file");
     for (const ArchiveEntry& entry : ReadArchiveDirectory(file)) {
-        const std::optional<Bytes> member = source.ReadMember(entry.name);
-        const std::optional<FileWindow> window = source.OpenWindow(entry.name);
+        if (!entry.name) continue;
+        const std::optional<Bytes> member = source.ReadMember(*entry.name);
+        const std::optional<FileWindow> window = source.OpenWindow(*entry.name);
         Expect(member.has_value() == window.has_value(), "a member opens in both ways or in none");
         if (!member) continue;
         Bytes streamed(member->size() + 1);

@@ -29,7 +29,9 @@ std::vector<std::string> SampleMembers(DataSource source) {
     const Path path = SampleTitleFolder() / kDataSources.at(static_cast<size_t>(source)).name;
     std::vector<std::string> names;
     if (CFile archive; archive.Open(path)) {
-        for (const ArchiveEntry& entry : ReadArchiveDirectory(archive)) names.push_back(entry.name);
+        for (const ArchiveEntry& entry : ReadArchiveDirectory(archive)) {
+            names.push_back(entry.name.value());
+        }
     } else {
         for (const auto& file : fs::directory_iterator(path))
             names.push_back(file.path().filename());

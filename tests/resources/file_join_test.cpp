@@ -127,7 +127,6 @@ TEST(Archive, ADamagedOneIsRefused) {
         {"no members", Patched(kSm2mpx, 8, "\0"s)},
         {"negative count", Patched(kSm2mpx, 8, "\xFF\xFF\xFF\xFF")},
         {"directory cut off", kSm2mpx.substr(0, 60)},
-        {"unterminated name", Patched(kZgcFile, 32, std::string(20, 'a'))},
         {"name table cut off", kFjsys.substr(0, 120)},
         {"huge name table", Patched(kFjsys, 12, "\xFF\xFF\xFF\x7F")},
         {"name outside the table", Patched(kFjsys, 84, "\x0B")},
@@ -171,6 +170,45 @@ TEST(Archive, AMemberPastTheEndOfTheFileIsMissingAndTheOthersRead) {
         EXPECT_FALSE(source.OpenWindow(missing)) << damage;
         EXPECT_EQ(Contents(source, kept), kept == "A_" ? "hi" : "!") << damage;
         EXPECT_TRUE(source.OpenWindow(kept)) << damage;
+    }
+}
+
+TEST(Archive, AMemberWhoseNameCantBeAskedForIsMissingAndTheOthersRead) {
+    // No lookup gives a name longer than 259 bytes.
+    const std::string longest = std::string(257, 'L') + ".X";
+    const std::string longer = std::string(258, 'M') + ".X";
+    const std::string huge = std::string(100'000, 'H') + ".X";
+    const auto member = [](const std::string& name) {
+        const ByteView contents = AsBytes(name.substr(0, 1));
+        return authoring::Member{name, {contents.begin(), contents.end()}};
+    };
+    const Bytes fjsys = WriteArchive(
+        ArchiveKind::Fjsys, {member("A_.X"), member(longest), member(longer), member(huge)});
+    const struct {
+        const char* kind;
+        std::string archive;
+        std::vector<std::string> missing;
+        std::vector<std::pair<std::string, std::string>> kept;
+    } cases[] = {
+        {"FJSYS", std::string(AsText(fjsys)), {longer, huge}, {{"a_", "A"}, {longest, "L"}}},
+        {"ZGCFILE",
+         Patched(kZgcFile, 32, std::string(20, 'a')),
+         {"A_", std::string(20, 'a')},
+         {{"A1", "!"}}},
+    };
+    for (const auto& [kind, archive, missing, kept] : cases) {
+        SCOPED_TRACE(kind);
+        TempFolder folder;
+        folder.WriteText("DATA", archive);
+        CFileJoin source;
+        EXPECT_TRUE(source.Initialize(folder.Root(), "DATA", ".X"));
+        for (const std::string& name : missing) {
+            EXPECT_EQ(Contents(source, name), "(not found)") << name.substr(0, 20);
+            EXPECT_EQ(source.OpenMulti(name), 0) << name.substr(0, 20);
+        }
+        for (const auto& [name, contents] : kept) {
+            EXPECT_EQ(Contents(source, name), contents) << name.substr(0, 20);
+        }
     }
 }
 

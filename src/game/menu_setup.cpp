@@ -50,11 +50,12 @@ void PlaceExtrasControls(std::span<ControlSetup> controls, int modeSwitchPart) {
     controls[FirstPage] = Placed(0, {650, 130}, 0);
     controls[FirstPage + 1] = Placed(1, {690, 130}, 5);
     controls[FirstPage + 2] = Placed(2, {740, 130}, 10);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < ExtrasSetup::kDefaultGroups; ++i) {
         controls[FirstGroup + i] = Placed(25 + i, {30, 155 + 45 * i}, 50 + kCtrlStates * i);
     }
 
-    constexpr int kGridCells = 16;
+    constexpr int kGridCells = ExtrasSetup::kDefaultThumbnailsPerPage;
+    constexpr int kGridColumns = 4;
     constexpr Point kBeyondGrid[] = {{500, 270}, {650, 270}, {200, 370}, {350, 370}, {500, 370},
                                      {350, 370}, {200, 470}, {350, 470}, {500, 470}};
     for (int i = 0; i < kGridCells + std::ssize(kBeyondGrid); ++i) {
@@ -62,7 +63,7 @@ void PlaceExtrasControls(std::span<ControlSetup> controls, int modeSwitchPart) {
         thumbnail.parts = {3 * i + 2, 3 * i + 3, 3 * i + 4, 0, 1};
         if (i < kGridCells) {
             thumbnail.hitNo = 9 + i;
-            thumbnail.pos = {220 + 140 * (i % 4), 180 + 100 * (i / 4)};
+            thumbnail.pos = {220 + 140 * (i % kGridColumns), 180 + 100 * (i / kGridColumns)};
         } else {
             thumbnail.pos = kBeyondGrid[i - kGridCells];
         }

@@ -246,6 +246,10 @@ struct ExtrasSetup {
     static constexpr int kMaxPages = 10;
     static constexpr int kMaxThumbnails = 30;
     static constexpr int kMaxMusicTitles = 100;
+    // Unless the setup file says otherwise, a page is a grid of this many thumbnails, and the
+    // entries fall into this many groups.
+    static constexpr int kDefaultThumbnailsPerPage = 16;
+    static constexpr int kDefaultGroups = 7;
 
     enum Control {
         Back = 0,
@@ -309,8 +313,8 @@ struct ExtrasSetup {
         std::string hitMap = "OMAKE_C.BMP";
         std::array<std::array<std::string, kMaxPages>, Gallery::kGroups> thumbnailSprites;
         std::array<ControlSetup, ControlCount> controls;
-        int thumbnailsPerPage = 16;
-        int groups = 7;
+        int thumbnailsPerPage = kDefaultThumbnailsPerPage;
+        int groups = kDefaultGroups;
         Point labelPos{500, 50};
     };
 

@@ -1,7 +1,6 @@
 #include "scenario/overlap_params.h"
 
 #include <cstddef>
-#include <utility>
 
 #include "base/numeric.h"
 
@@ -116,26 +115,21 @@ void ReadInto(CommandArgs& args, BlurTransition& blur) {
     ReadDurationAndMode(args, blur);
 }
 
-void ReadInto(CommandArgs&, NoTransition&) {}
-
-// The record of a kind with the fields at their defaults.
-Transition RecordOfKind(size_t kind) {
-    return [kind]<size_t... kinds>(std::index_sequence<kinds...>) {
-        Transition record;
-        ((kind == kinds ? void(record.emplace<kinds>()) : void()), ...);
-        return record;
-    }
-    (std::make_index_sequence<std::variant_size_v<Transition>>());
-}
+template <typename Record>
+constexpr bool kHasReader = requires(CommandArgs& args, Record& record) {
+    ReadInto(args, record);
+};
 
 }  // namespace
 
 Transition ReadTransition(CommandArgs args) {
     const int first = args.Value();
-    if (!IsIndex(first, kTransitionKinds)) return NoTransition{};
-
-    Transition transition = RecordOfKind(first + 1);
-    std::visit([&](auto& record) { ReadInto(args, record); }, transition);
+    Transition transition;
+    ForEachKind([&]<typename Record>() {
+        // A kind without its reader stops the build here, and the compiler names its record.
+        static_assert(kHasReader<Record>, "a kind of transition needs its ReadInto");
+        if (first == kOverlapKind<Record>) ReadInto(args, transition.emplace<Record>());
+    });
     return transition;
 }
 

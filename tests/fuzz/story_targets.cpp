@@ -77,10 +77,12 @@ constexpr bool HasForm(Command command, std::optional<int> kind = {}) {
 
 static_assert(std::ranges::all_of(kCommands, [](Command command) { return HasForm(command); }));
 
-constexpr bool EveryTransitionHasAForm() {
-    for (int kind = 0; kind < kTransitionKinds; ++kind) {
-        if (!HasForm(OVERLAP, kind)) return false;
-    }
+// A kind without its form stops the build here, and the compiler names its record.
+consteval bool EveryTransitionHasAForm() {
+    ForEachKind([]<typename Record>() {
+        static_assert(HasForm(OVERLAP, kOverlapKind<Record>),
+                      "a kind of transition needs its form in kForms");
+    });
     return true;
 }
 static_assert(EveryTransitionHasAForm());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "base/overloaded.h"
@@ -56,6 +57,18 @@ constexpr Overloaded kKinds{
     Kind(&RotDoorEffect::InitRotDoor, &RotDoorEffect::DrawRotDoor, &RotDoorEffect::MoveRotDoor),
     Kind(&BlurEffect::InitBlur, &BlurEffect::DrawBlur, &BlurEffect::MoveBlur),
 };
+
+template <typename Record>
+constexpr bool kHasRow = std::is_invocable_v<decltype(kKinds), const Record&, const Materials&>;
+
+// A kind without its row stops the build here, and the compiler names its record.
+consteval bool EveryKindHasItsRow() {
+    ForEachKind([]<typename Record>() {
+        static_assert(kHasRow<Record>, "a kind of transition needs its row in kKinds");
+    });
+    return true;
+}
+static_assert(EveryKindHasItsRow());
 
 bool FillsScreen(const CDIBImage& picture) {
     return picture.Bounds() == kScreenRect;

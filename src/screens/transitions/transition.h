@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace velmira {
@@ -149,15 +150,30 @@ using Transition =
 
 constexpr int kTransitionKinds = std::variant_size_v<Transition> - 1;
 
-// A record's number: its place in Transition. A type that is no kind doesn't compile.
-template <typename Record, size_t kind = 1>
-consteval int TransitionKind() {
-    static_assert(kind < std::variant_size_v<Transition>, "not a kind of transition");
-    if constexpr (std::is_same_v<Record, std::variant_alternative_t<kind, Transition>>) {
-        return kind;
-    } else {
-        return TransitionKind<Record, kind + 1>();
+// Calls `each.template operator()<Record>()` for the record of every kind, in the order of their
+// numbers. Checks and tables that need a row for each kind are built on it, so none can miss one.
+template <typename Each>
+constexpr void ForEachKind(Each&& each) {
+    [&]<size_t... kinds>(std::index_sequence<kinds...>) {
+        (each.template operator()<std::variant_alternative_t<kinds + 1, Transition>>(), ...);
     }
+    (std::make_index_sequence<kTransitionKinds>());
+}
+
+// A record's number: its place in Transition. A type that is no kind doesn't compile.
+template <typename Record>
+consteval int TransitionKind() {
+    constexpr int kind = [] {
+        int found = 0;
+        int number = 0;
+        ForEachKind([&]<typename Kind>() {
+            ++number;
+            if (std::is_same_v<Record, Kind>) found = number;
+        });
+        return found;
+    }();
+    static_assert(kind > 0, "a kind of transition needs its place in the Transition variant");
+    return kind;
 }
 
 template <typename Record>

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <variant>
+
 #include "authoring/script.h"
+#include "base/overloaded.h"
 #include "resources/file_join.h"
 #include "support/temp_folder.h"
 
@@ -30,34 +34,42 @@ protected:
 };
 
 TEST_F(OverlapParams, EachFirstParameterGivesItsKind) {
-    const struct {
+    struct Case {
         Params params;
         size_t kind;
-        Transition record;
-    } cases[] = {
-        {{0, 500}, 1, BltTransition{}},
-        {{1, 500}, 2, FadeTransition{}},
-        {{2, 500, 1, "RULE"}, 3, AlphaTransition{}},
-        {{3, 500, 1, "SHAPE"}, 4, WipeTransition{}},
-        {{4, 500, 1}, 5, RotateTransition{}},
-        {{5, 500, "FLARE", 0, 500, 1}, 6, LensFlareTransition{}},
-        {{6, 500, 1}, 7, TwistTransition{}},
-        {{7, 500, 1, 2, 3, 4}, 8, BoundTransition{}},
-        {{8, 500, 1}, 9, KacchinTransition{}},
-        {{9, 500, 1}, 10, GlassTransition{}},
-        {{10, 500}, 11, FireTransition{}},
-        {{11, 500}, 12, WaterTransition{}},
-        {{12, "anything", 1}, 13, FilmTransition{}},
-        {{13, 500, 1}, 14, RotDoorTransition{}},
-        {{14, 500, 1}, 15, BlurTransition{}},
-        {{15, 500}, 0, NoTransition{}},
-        {{-1, 500}, 0, NoTransition{}},
     };
-    for (const auto& [params, kind, record] : cases) {
+    // The numbers are written out, so that a change in the order of the kinds shows.
+    // clang-format off
+    const Overloaded caseOf{
+        [](BltTransition) { return Case{{0, 500}, 1}; },
+        [](FadeTransition) { return Case{{1, 500}, 2}; },
+        [](AlphaTransition) { return Case{{2, 500, 1, "RULE"}, 3}; },
+        [](WipeTransition) { return Case{{3, 500, 1, "SHAPE"}, 4}; },
+        [](RotateTransition) { return Case{{4, 500, 1}, 5}; },
+        [](LensFlareTransition) { return Case{{5, 500, "FLARE", 0, 500, 1}, 6}; },
+        [](TwistTransition) { return Case{{6, 500, 1}, 7}; },
+        [](BoundTransition) { return Case{{7, 500, 1, 2, 3, 4}, 8}; },
+        [](KacchinTransition) { return Case{{8, 500, 1}, 9}; },
+        [](GlassTransition) { return Case{{9, 500, 1}, 10}; },
+        [](FireTransition) { return Case{{10, 500}, 11}; },
+        [](WaterTransition) { return Case{{11, 500}, 12}; },
+        [](FilmTransition) { return Case{{12, "anything", 1}, 13}; },
+        [](RotDoorTransition) { return Case{{13, 500, 1}, 14}; },
+        [](BlurTransition) { return Case{{14, 500, 1}, 15}; },
+    };
+    // clang-format on
+    ForEachKind([&]<typename Record>() {
+        static_assert(std::is_invocable_v<decltype(caseOf), Record>,
+                      "a kind of transition needs its case in this test");
+        const auto [params, kind] = caseOf(Record{});
         SCOPED_TRACE(kind);
         const Transition transition = Read(params);
         EXPECT_EQ(transition.index(), kind);
-        EXPECT_EQ(transition.index(), record.index());
+        EXPECT_TRUE(std::holds_alternative<Record>(transition));
+    });
+
+    for (const int first : {15, -1}) {
+        EXPECT_TRUE(std::holds_alternative<NoTransition>(Read({first, 500}))) << first;
     }
 }
 

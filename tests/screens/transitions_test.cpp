@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "base/overloaded.h"
 #include "base/random.h"
 #include "resources/processor.h"
 #include "screens/transitions/film.h"
@@ -39,27 +42,58 @@ int DrawsSince(uint32_t seed) {
 
 // Every kind, with the given number in all of its times, modes and counts but the duration.
 std::vector<Transition> EveryKind(int duration, int n, const std::string& sprite) {
-    return {
-        BltTransition{duration},
-        FadeTransition{duration},
-        AlphaTransition{duration, AlphaTransition::Mode{n}, sprite, n},
-        AlphaTransition{duration, AlphaTransition::Mode::SoftEdge, sprite, n},
-        WipeTransition{duration, WipeTransition::Mode{n}, sprite},
-        RotateTransition{duration, RotateTransition::Direction{n}},
-        LensFlareTransition{duration, sprite, n, duration, LensFlareTransition::Side{n}},
-        LensFlareTransition{duration, sprite, n, n},
-        TwistTransition{duration, TwistTransition::Mode{n}},
-        BoundTransition{duration, BoundTransition::Mode{n}, n, n, n},
-        BoundTransition{duration, BoundTransition::Mode::Shift, 1, n, n},
-        BoundTransition{duration, BoundTransition::Mode::DampedSwell, n, n, n},
-        KacchinTransition{duration, KacchinTransition::Mode{n}},
-        GlassTransition{duration, GlassTransition::Mode{n}},
-        FireTransition{duration},
-        WaterTransition{duration},
-        FilmTransition{sprite, sprite, std::min(n, duration), 0, duration},
-        RotDoorTransition{duration, RotDoorTransition::Mode{n}},
-        BlurTransition{duration, BlurTransition::Mode{n}},
+    using Cases = std::vector<Transition>;
+    const Overloaded casesOf{
+        [&](BltTransition) -> Cases { return {BltTransition{duration}}; },
+        [&](FadeTransition) -> Cases { return {FadeTransition{duration}}; },
+        [&](AlphaTransition) -> Cases {
+            return {AlphaTransition{duration, AlphaTransition::Mode{n}, sprite, n},
+                    AlphaTransition{duration, AlphaTransition::Mode::SoftEdge, sprite, n}};
+        },
+        [&](WipeTransition) -> Cases {
+            return {WipeTransition{duration, WipeTransition::Mode{n}, sprite}};
+        },
+        [&](RotateTransition) -> Cases {
+            return {RotateTransition{duration, RotateTransition::Direction{n}}};
+        },
+        [&](LensFlareTransition) -> Cases {
+            return {
+                LensFlareTransition{duration, sprite, n, duration, LensFlareTransition::Side{n}},
+                LensFlareTransition{duration, sprite, n, n}};
+        },
+        [&](TwistTransition) -> Cases {
+            return {TwistTransition{duration, TwistTransition::Mode{n}}};
+        },
+        [&](BoundTransition) -> Cases {
+            return {BoundTransition{duration, BoundTransition::Mode{n}, n, n, n},
+                    BoundTransition{duration, BoundTransition::Mode::Shift, 1, n, n},
+                    BoundTransition{duration, BoundTransition::Mode::DampedSwell, n, n, n}};
+        },
+        [&](KacchinTransition) -> Cases {
+            return {KacchinTransition{duration, KacchinTransition::Mode{n}}};
+        },
+        [&](GlassTransition) -> Cases {
+            return {GlassTransition{duration, GlassTransition::Mode{n}}};
+        },
+        [&](FireTransition) -> Cases { return {FireTransition{duration}}; },
+        [&](WaterTransition) -> Cases { return {WaterTransition{duration}}; },
+        [&](FilmTransition) -> Cases {
+            return {FilmTransition{sprite, sprite, std::min(n, duration), 0, duration}};
+        },
+        [&](RotDoorTransition) -> Cases {
+            return {RotDoorTransition{duration, RotDoorTransition::Mode{n}}};
+        },
+        [&](BlurTransition) -> Cases {
+            return {BlurTransition{duration, BlurTransition::Mode{n}}};
+        },
     };
+    Cases every;
+    ForEachKind([&]<typename Record>() {
+        static_assert(std::is_invocable_v<decltype(casesOf), Record>,
+                      "a kind of transition needs its cases in EveryKind");
+        std::ranges::copy(casesOf(Record{}), std::back_inserter(every));
+    });
+    return every;
 }
 
 class Transitions : public testing::Test {

@@ -11,8 +11,8 @@
 namespace velmira {
 namespace {
 
-using testing::AnyOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Listed {
     std::string word;
@@ -34,12 +34,18 @@ TEST(Reference, DescribesEveryCommand) {
 #define SCENARIO_COMMAND_LISTED(word, number) {#word, number},
     const std::vector<Listed> commands{SCENARIO_COMMANDS(SCENARIO_COMMAND_LISTED)};
 #undef SCENARIO_COMMAND_LISTED
+    const auto has = [&](const std::string& text) {
+        return reference.find(text) != reference.npos;
+    };
+    std::vector<std::string> missing;
     for (const auto& [word, number] : commands) {
         const std::string row = "| " + std::to_string(number) + " | `" + word;
-        EXPECT_THAT(reference, AnyOf(HasSubstr(row + " "), HasSubstr(row + "`"),
-                                     HasSubstr("`" + word + "` (" + std::to_string(number) + ")")))
-            << word;
+        if (!has(row + " ") && !has(row + "`") &&
+            !has("`" + word + "` (" + std::to_string(number) + ")")) {
+            missing.push_back(word);
+        }
     }
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 TEST(Reference, DescribesEveryTransition) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <type_traits>
+#include <vector>
 
 #include "authoring/mpeg_writer.h"
 #include "base/bytes.h"
+#include "base/overloaded.h"
 #include "media/movie_sprite.h"
 #include "screens/host.h"
+#include "screens/transitions/transition.h"
 #include "support/pictures.h"
 #include "support/scenario_rig.h"
 
@@ -140,30 +144,43 @@ TEST_F(Page, AFrameWithoutAVisibleChangePresentsNothing) {
 TEST(Overlap, EveryKindTakesItsTimeAndSwapsThePages) {
     // The yield, ten steps of 30 ms, the frame that swaps, the one that notices, and the ending.
     constexpr int kFrames = 14;
-    const std::pair<Params, int> cases[] = {
-        {{0, 300}, kFrames + 1},
-        {{1, 300}, kFrames + 1},
-        {{2, 300, 2, "BOX"}, kFrames},
-        {{2, 300, 2, "BOX", 10}, kFrames},
-        {{3, 300, 0, "BOX"}, kFrames},
-        {{4, 300, 1}, kFrames},
-        {{5, 300, "BOX", 0, 200, 1}, kFrames},
-        {{6, 300, 0}, kFrames},
-        {{7, 300, 0, 2, 10, 10}, kFrames},
-        {{8, 300, 1}, kFrames},
-        {{9, 300, 0}, kFrames},
-        {{10, 300}, kFrames},
-        {{11, 300}, kFrames},
-        {{13, 300, 1}, kFrames},
-        {{14, 300, 10}, kFrames},
+    struct Case {
+        Params params;
+        int frames;
     };
-    for (const auto& [params, frames] : cases) {
-        SCOPED_TRACE(&params - &cases[0].first);
-        PageRig rig;
-        EXPECT_EQ(rig.Play(Filled("RED").Add(OVERLAP, params)), frames);
-        EXPECT_EQ(rig.Pixel(400, 300), 0xFF0000);
-        EXPECT_THAT(rig.Errors(), testing::IsEmpty());
-    }
+    // The film reads no times and is over at once: the next test has it.
+    // clang-format off
+    const Overloaded caseOf{
+        [](BltTransition) { return std::vector<Case>{{{0, 300}, kFrames + 1}}; },
+        [](FadeTransition) { return std::vector<Case>{{{1, 300}, kFrames + 1}}; },
+        [](AlphaTransition) {
+            return std::vector<Case>{{{2, 300, 2, "BOX"}, kFrames}, {{2, 300, 2, "BOX", 10}, kFrames}};
+        },
+        [](WipeTransition) { return std::vector<Case>{{{3, 300, 0, "BOX"}, kFrames}}; },
+        [](RotateTransition) { return std::vector<Case>{{{4, 300, 1}, kFrames}}; },
+        [](LensFlareTransition) { return std::vector<Case>{{{5, 300, "BOX", 0, 200, 1}, kFrames}}; },
+        [](TwistTransition) { return std::vector<Case>{{{6, 300, 0}, kFrames}}; },
+        [](BoundTransition) { return std::vector<Case>{{{7, 300, 0, 2, 10, 10}, kFrames}}; },
+        [](KacchinTransition) { return std::vector<Case>{{{8, 300, 1}, kFrames}}; },
+        [](GlassTransition) { return std::vector<Case>{{{9, 300, 0}, kFrames}}; },
+        [](FireTransition) { return std::vector<Case>{{{10, 300}, kFrames}}; },
+        [](WaterTransition) { return std::vector<Case>{{{11, 300}, kFrames}}; },
+        [](FilmTransition) { return std::vector<Case>{}; },
+        [](RotDoorTransition) { return std::vector<Case>{{{13, 300, 1}, kFrames}}; },
+        [](BlurTransition) { return std::vector<Case>{{{14, 300, 10}, kFrames}}; },
+    };
+    // clang-format on
+    ForEachKind([&]<typename Record>() {
+        static_assert(std::is_invocable_v<decltype(caseOf), Record>,
+                      "a kind of transition needs its cases in this test");
+        for (const auto& [params, frames] : caseOf(Record{})) {
+            SCOPED_TRACE(kTransitionKind<Record>);
+            PageRig rig;
+            EXPECT_EQ(rig.Play(Filled("RED").Add(OVERLAP, params)), frames);
+            EXPECT_EQ(rig.Pixel(400, 300), 0xFF0000);
+            EXPECT_THAT(rig.Errors(), testing::IsEmpty());
+        }
+    });
 }
 
 TEST_F(Page, TheFilmIsOverAtOnceAndAnUnknownKindSwapsNothing) {

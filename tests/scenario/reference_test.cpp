@@ -11,7 +11,6 @@
 namespace velmira {
 namespace {
 
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Listed {
@@ -54,9 +53,12 @@ TEST(Reference, DescribesEveryTransition) {
     ASSERT_NE(start, std::string::npos);
     const std::string section = reference.substr(start, reference.find("\n#", start + 1) - start);
 
+    std::vector<int> missing;
     for (int kind = 0; kind < kTransitionKinds; ++kind) {
-        EXPECT_THAT(section, HasSubstr("\n| " + std::to_string(kind) + " | ")) << kind;
+        const std::string row = "\n| " + std::to_string(kind) + " | ";
+        if (section.find(row) == section.npos) missing.push_back(kind);
     }
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 }  // namespace

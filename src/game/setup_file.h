@@ -53,6 +53,8 @@ struct ControlSetup {
     StateParts parts{};
     // A slider's thumb, or a check box when checked. Its item then has ten numbers.
     std::optional<StateParts> secondParts{};
+    // Every row that the file gives, from row 0. The record keeps them all, but its jump count
+    // is 1.
     std::vector<JumpRow> jumps{kNoJumps};
 
     // The record of a button; for another control, replace its kind.

@@ -421,6 +421,37 @@ TEST_F(SaveScreen, ASaveThatFailsSaysSo) {
     EXPECT_TRUE(Shows<Slots>());
 }
 
+// Of a setup file's jump rows a key tries row 0 alone: a hidden target there stops it, and neither
+// a later row nor the row of zeros before a row 2 leads anywhere.
+TEST_F(SaveScreen, TheKeysFollowTheFirstJumpRowAlone) {
+    constexpr int kFirst = Slots::FirstPage;
+    constexpr int kThird = Slots::FirstPage + 2;
+    constexpr int kBeyondTheThreePages = Slots::FirstPage + 3;
+    const struct {
+        std::vector<std::pair<int, int>> rowAndRight;
+        int focused;
+    } cases[] = {
+        {{{2, kThird}}, kFirst},
+        {{{0, kBeyondTheThreePages}, {1, kThird}}, kFirst},
+        {{{0, kThird}, {1, Slots::Back}}, kThird},
+    };
+    for (const auto& [rows, focused] : cases) {
+        Script setup = Script().Setup(4, 210, 3, 4);
+        for (const auto& [row, right] : rows) {
+            for (int id = 0; id < Slots::ButtonCount; ++id) {
+                setup.Setup(4, 150 + id, row, kNoCtrl, kNoCtrl, kNoCtrl, right, kNoCtrl);
+            }
+        }
+        PutScript("SAVELOAD", setup);
+        Open(Title::Load);
+        const Point corner = CurrentScreen()->GetCtrl(kFirst)->GetPos();
+        MoveMouse({corner.x + 2, corner.y + 2});
+        ASSERT_THAT(Focused(), ElementsAre(kFirst));
+        Press(Key::Right);
+        EXPECT_THAT(Focused(), ElementsAre(focused)) << testing::PrintToString(rows);
+    }
+}
+
 // These captions are too small to be evicted for their size, and 20 pages of them are more than the
 // cache has entries.
 TEST_F(Menus, SlotCaptionsNeverUseUpTheSpriteCache) {

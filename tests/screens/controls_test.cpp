@@ -236,9 +236,10 @@ TEST_F(Controls, TheHitMapOrElseTheRectangleSaysWhatIsUnderTheMouse) {
     }
 }
 
-TEST_F(Controls, KeysMoveTheFocusToTheFirstShownTargetAndEnterDecides) {
+TEST_F(Controls, KeysMoveTheFocusToTheFirstShownTargetOfTheRowsCountedAndEnterDecides) {
     ControlRecord first = Record(0);
-    first.jumps = {{-1, 1, 8, 2, 3}, {-1, 2, -1, -1, -1}};
+    first.jumpCount = 2;
+    first.jumps = {{-1, 1, 8, 2, 3}, {-1, 2, -1, -1, -1}, {2, 2, 2, 2, 2}};
     Add(first);
     Add(Record(1)).SetShow(false);
     ControlRecord cancel = Record(2);
@@ -416,6 +417,7 @@ TEST_F(Controls, AreSavedInTheirFixedLayoutAndLoadedBack) {
     };
     for (const auto& [kind, size] : kinds) {
         ControlRecord record = Record(1, kind);
+        record.jumpCount = 2;
         record.jumps = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}};
         ByteWriter saved;
         Add<CDIBBaseCtrl>(record).Save(saved);

@@ -41,8 +41,10 @@ bool CDIBBaseCtrl::Initialize(const ControlRecord& record) {
     mEnterSound = record.enterSound;
     mCursorSound = record.cursorSound;
     mCancelType = record.cancelType;
-    mJumps = record.jumps;
-    mJumps.resize(std::min<size_t>(mJumps.size(), kMaxJumpRows));
+    mJumpCount = std::clamp(record.jumpCount, 0, kMaxJumpRows);
+    mJumps = {};
+    std::copy_n(record.jumps.begin(), std::min<size_t>(record.jumps.size(), kMaxJumpRows),
+                mJumps.begin());
     mFocus = mDecidePending = mDecided = mPressAwaitsFocus = false;
     mInputEnable = mChanged = true;
     return true;
@@ -67,11 +69,10 @@ void CDIBBaseCtrl::Save(ByteWriter& out) const {
     out.U32(mColour);
     out.Bool(mEnterSound);
     out.Bool(mCursorSound);
-    out.I32(static_cast<int>(mJumps.size()));
+    out.I32(mJumpCount);
     for (const JumpRow& row : mJumps) {
         for (int id : row) out.I32(id);
     }
-    out.Zeros((kMaxJumpRows - mJumps.size()) * sizeof(JumpRow));
     for (bool flag : {mDecided, mInputEnable, mCancelType}) out.Bool(flag);
 }
 
@@ -90,13 +91,12 @@ void CDIBBaseCtrl::Load(ByteReader& in) {
     mColour = in.U32();
     mEnterSound = in.Bool();
     mCursorSound = in.Bool();
-    const uint32_t rows = in.U32();
-    Require(rows <= kMaxJumpRows);
-    mJumps.resize(rows);
+    const uint32_t count = in.U32();
+    Require(count <= kMaxJumpRows);
+    mJumpCount = static_cast<int>(count);
     for (JumpRow& row : mJumps) {
         for (int& id : row) id = in.I32();
     }
-    in.Skip((kMaxJumpRows - rows) * sizeof(JumpRow));
     for (bool* flag : {&mDecided, &mInputEnable, &mCancelType}) *flag = in.Bool();
     mParts = host().Sprites().Read(partsName);
 }
@@ -138,8 +138,8 @@ bool CDIBBaseCtrl::HitTest() const {
 
 int CDIBBaseCtrl::GetJumpToCtrlID(JumpDirection direction) const {
     TRACE_CALL();
-    for (const JumpRow& row : mJumps) {
-        const int id = row[static_cast<size_t>(direction)];
+    for (int row = 0; row < mJumpCount; ++row) {
+        const int id = GetJumpTbl(row, direction);
         const CDIBBaseCtrl* target = id == kNoCtrl ? nullptr : mOwner.GetCtrl(id);
         if (target && target->IsShow()) return id;
     }
@@ -147,7 +147,7 @@ int CDIBBaseCtrl::GetJumpToCtrlID(JumpDirection direction) const {
 }
 
 int CDIBBaseCtrl::GetJumpTbl(int row, JumpDirection direction) const {
-    return IsIndex(row, mJumps.size()) ? mJumps[row][static_cast<size_t>(direction)] : kNoCtrl;
+    return IsIndex(row, kMaxJumpRows) ? mJumps[row][static_cast<size_t>(direction)] : kNoCtrl;
 }
 
 bool CDIBBaseCtrl::SetParts(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -125,7 +126,8 @@ private:
     std::unique_ptr<CDIBBaseCtrl> mpNext;
     SpriteHandle mParts;
     std::string mHitMapName;
-    std::vector<JumpRow> mJumps;
+    std::array<JumpRow, kMaxJumpRows> mJumps{};
+    int mJumpCount = 0;
     int mId = 0;
     int mHitNo = 0;
     int mLastInputType = 0;

@@ -71,8 +71,11 @@ struct ControlRecord {
     Pixel colour = kNoTint;
     bool enterSound = true;
     bool cursorSound = true;
-    std::vector<JumpRow> jumps{kNoJumps};  // Alternatives, tried in order.
-    bool cancelType = false;               // Deciding plays the cancel sound.
+    // A key tries the first `jumpCount` rows of alternatives in order; the other rows are only
+    // kept. The rows after those given hold 0.
+    int jumpCount = 1;
+    std::vector<JumpRow> jumps{kNoJumps};
+    bool cancelType = false;  // Deciding plays the cancel sound.
     std::variant<ButtonRecord, CheckRecord, ScrollRecord, ImageRecord> kind{};
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "game/menu_setup.h"
@@ -84,11 +86,30 @@ std::vector<Canvas> Thumbnails(const EntryGroup& group) {
     return parts;
 }
 
+// The thumbnails of a page from this number on are hidden on the last page of some group.
+int FewestOnAPage(const Mode& mode) {
+    int fewest = kThumbnailsPerPage;
+    for (const EntryGroup& group : mode.groups) {
+        const int onLastPage =
+            (static_cast<int>(group.entries.size()) - 1) % kThumbnailsPerPage + 1;
+        fewest = std::min(fewest, onLastPage);
+    }
+    return fewest;
+}
+
+// In the order of Tab. The engine makes Back and the music buttons once, with the picture gallery's
+// setup, and the scene gallery keeps them: so their keys lead only to controls that both have.
 Panel Controls(const Mode& mode) {
     Panel panel;
     for (int index = 0; index < kThumbnailsPerPage; ++index) {
         panel.Place(ExtrasSetup::FirstThumbnail + index, Thumbnail(index),
                     {3 * index + 2, 3 * index + 3, 3 * index + 4, 0, 1});
+        if (index >= FewestOnAPage(mode)) panel.MayHide(ExtrasSetup::FirstThumbnail + index);
+    }
+    if (mode.groups.size() > 1) {
+        for (int index = 0; index < std::ssize(mode.groups); ++index) {
+            panel.Add(ExtrasSetup::FirstGroup + index, Group(index), Tab(mode.groups[index].label));
+        }
     }
     panel.Add(ExtrasSetup::MusicPrevious, kPreviousTune,
               IconButton("M 7 -7 L 7 7 L -4 0 Z M -7 -7 L -4 -7 L -4 7 L -7 7 Z"));
@@ -97,11 +118,6 @@ Panel Controls(const Mode& mode) {
     panel.Add(ExtrasSetup::MusicNext, kNextTune,
               IconButton("M -7 -7 L -7 7 L 4 0 Z M 7 -7 L 4 -7 L 4 7 L 7 7 Z"));
     panel.Add(ExtrasSetup::Back, layout::kBack, Button("Back"));
-    if (mode.groups.size() > 1) {
-        for (int index = 0; index < std::ssize(mode.groups); ++index) {
-            panel.Add(ExtrasSetup::FirstGroup + index, Group(index), Tab(mode.groups[index].label));
-        }
-    }
     panel.Add(ExtrasSetup::ModeSwitch, kSwitchMode, Button(std::string(mode.otherHeading) + " ›"));
     return panel;
 }

@@ -10,9 +10,8 @@ namespace {
 
 constexpr uint8_t kNothingHit = 255;
 constexpr int kNobody = -1;
-// The engine takes the first row whose target is shown, so farther neighbours stand in for hidden
-// ones.
-constexpr size_t kJumpRows = 6;
+// The only row that the keys try.
+constexpr int kJumpRow = 0;
 
 // The space between two ranges; negative where they overlap.
 int Gap(int lowA, int highA, int lowB, int highB) {
@@ -37,6 +36,11 @@ void Panel::Place(int id, const Rect& area, std::vector<int> parts) {
     mControls.push_back({id, area, std::move(parts)});
 }
 
+void Panel::MayHide(int id) {
+    const auto control = std::ranges::find(mControls, id, &Control::id);
+    if (control != mControls.end()) control->mayHide = true;
+}
+
 void Panel::Write(InstallFolder& folder, const std::string& partsName,
                   const std::string& hitMapName) const {
     folder.AddSheet(partsName, mParts);
@@ -50,21 +54,18 @@ void Panel::Write(InstallFolder& folder, const std::string& partsName,
 void Panel::WriteSetup(authoring::Script& setup, SetupSection section, const ControlItems& items,
                        int controlCount) const {
     const int number = static_cast<int>(section);
-    for (const auto& [id, area, parts] : mControls) {
-        if (id >= controlCount) continue;
-        setup.Setup(number, items.hitNo + id, id);
-        setup.Setup(number, items.pos + id, area.left, area.top);
-        setup.Setup(number, items.parts + id, authoring::Params(parts.begin(), parts.end()));
+    for (const Control& control : mControls) {
+        if (control.id >= controlCount) continue;
+        setup.Setup(number, items.hitNo + control.id, control.id);
+        setup.Setup(number, items.pos + control.id, control.area.left, control.area.top);
+        setup.Setup(number, items.parts + control.id,
+                    authoring::Params(control.parts.begin(), control.parts.end()));
     }
     // The engine reads jump rows only in whole cycles over every id.
-    for (size_t rank = 0; rank < kJumpRows; ++rank) {
-        for (int id = 0; id < controlCount; ++id) {
-            setup.Setup(number, items.jumps + id, JumpRow(id, rank));
-        }
-    }
+    for (int id = 0; id < controlCount; ++id) setup.Setup(number, items.jumps + id, JumpRow(id));
 }
 
-int Panel::Neighbour(const Control& from, Point direction, size_t rank) const {
+int Panel::Neighbour(const Control& from, Point direction) const {
     const Rect& a = from.area;
     std::vector<std::pair<int, int>> distanceAndId;
     for (const Control& other : mControls) {
@@ -79,20 +80,28 @@ int Panel::Neighbour(const Control& from, Point direction, size_t rank) const {
         const int detour = aside < 0 ? 0 : kScreenWidth + 2 * aside;
         distanceAndId.emplace_back(ahead + detour, other.id);
     }
-    std::ranges::sort(distanceAndId);
-    return rank < distanceAndId.size() ? distanceAndId[rank].second : kNobody;
+    return distanceAndId.empty() ? kNobody : std::ranges::min(distanceAndId).second;
 }
 
-authoring::Params Panel::JumpRow(int id, size_t rank) const {
+int Panel::TabStop(size_t from) const {
+    for (size_t step = 1; step < mControls.size(); ++step) {
+        const Control& next = mControls[(from + step) % mControls.size()];
+        if (!next.mayHide) return next.id;
+    }
+    return mControls[from].id;
+}
+
+authoring::Params Panel::JumpRow(int id) const {
     const auto control = std::ranges::find(mControls, id, &Control::id);
-    if (control == mControls.end()) return {rank, kNobody, kNobody, kNobody, kNobody, kNobody};
-    const size_t tabStop = (control - mControls.begin() + 1 + rank) % mControls.size();
-    return {rank,
-            Neighbour(*control, {0, -1}, rank),
-            Neighbour(*control, {0, 1}, rank),
-            Neighbour(*control, {-1, 0}, rank),
-            Neighbour(*control, {1, 0}, rank),
-            mControls[tabStop].id};
+    if (control == mControls.end()) {
+        return {kJumpRow, kNobody, kNobody, kNobody, kNobody, kNobody};
+    }
+    return {kJumpRow,
+            Neighbour(*control, {0, -1}),
+            Neighbour(*control, {0, 1}),
+            Neighbour(*control, {-1, 0}),
+            Neighbour(*control, {1, 0}),
+            TabStop(control - mControls.begin())};
 }
 
 }  // namespace velmira::sample

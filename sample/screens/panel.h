@@ -11,7 +11,7 @@
 namespace velmira::sample {
 
 // The controls of one screen. From their places and looks follow the parts sprite, the hit map,
-// and the setup records with the paths of the arrow keys.
+// and the setup records with the paths of the arrow and Tab keys: each control's only jump row.
 class Panel {
 public:
     // A picture that belongs to no control. Returns its element number.
@@ -20,6 +20,9 @@ public:
     void Add(int id, const Rect& area, const Look& look, std::vector<Canvas> second = {});
     // A control whose pictures are in another sprite.
     void Place(int id, const Rect& area, std::vector<int> parts);
+    // The screen hides the control at times, and a key that leads to it then does nothing. So Tab
+    // passes it over, and only the arrow keys lead to it.
+    void MayHide(int id);
 
     void Write(InstallFolder& folder, const std::string& partsName,
                const std::string& hitMapName) const;
@@ -32,11 +35,14 @@ private:
         int id;
         Rect area;
         std::vector<int> parts;
+        bool mayHide = false;
     };
 
-    // The control that is `rank`th nearest in a direction, or -1.
-    int Neighbour(const Control& from, Point direction, size_t rank) const;
-    authoring::Params JumpRow(int id, size_t rank) const;
+    // The nearest control in a direction, or -1.
+    int Neighbour(const Control& from, Point direction) const;
+    // The id of the first control after the `from`th that is never hidden, round the end.
+    int TabStop(size_t from) const;
+    authoring::Params JumpRow(int id) const;
 
     std::vector<Control> mControls;
     std::vector<Canvas> mParts;

@@ -29,18 +29,34 @@ void WriteChunk(ByteWriter& out, std::string_view tag, ByteView contents) {
     out.Zeros(contents.size() % 2);
 }
 
-Bytes WriteAnimationHeader(size_t frameCount) {
+uint32_t StepCount(const AnimatedCursor& animation) {
+    if (animation.stepCount) return *animation.stepCount;
+    for (const auto* list : {&animation.sequence, &animation.rates}) {
+        if (!list->empty()) return list->size();
+    }
+    return animation.frames.size();
+}
+
+Bytes WriteAnimationHeader(const AnimatedCursor& animation) {
     constexpr uint32_t kHeaderSize = 36;
-    constexpr uint32_t kSixtiethsPerFrame = 6;
     constexpr uint32_t kFramesAreCursorFiles = 1;
+    constexpr uint32_t kHasSequence = 2;
     ByteWriter out;
     out.U32(kHeaderSize);
-    out.U32(frameCount);
-    out.U32(frameCount);              // steps
+    out.U32(animation.frameCount.value_or(animation.frames.size()));
+    out.U32(StepCount(animation));
     out.Zeros(4 * sizeof(uint32_t));  // size and depth, which each frame gives for itself
-    out.U32(kSixtiethsPerFrame);
-    out.U32(kFramesAreCursorFiles);
+    out.U32(animation.jiffies);
+    out.U32((animation.framesAreCursorFiles ? kFramesAreCursorFiles : 0) |
+            (animation.sequence.empty() ? 0 : kHasSequence));
     return out.Finish();
+}
+
+void WriteSteps(ByteWriter& out, std::string_view tag, const std::vector<uint32_t>& values) {
+    if (values.empty()) return;
+    ByteWriter list;
+    for (const uint32_t value : values) list.U32(value);
+    WriteChunk(out, tag, list.Data());
 }
 
 }  // namespace
@@ -63,14 +79,16 @@ Bytes WriteCursor(const CursorImage& image) {
     return out.Finish();
 }
 
-Bytes WriteAnimatedCursor(std::span<const Bytes> frames) {
+Bytes WriteAnimatedCursor(const AnimatedCursor& animation) {
     ByteWriter list;
     list.Append(AsBytes("fram"));
-    for (const Bytes& frame : frames) WriteChunk(list, "icon", frame);
+    for (const Bytes& frame : animation.frames) WriteChunk(list, "icon", frame);
 
     ByteWriter form;
     form.Append(AsBytes("ACON"));
-    WriteChunk(form, "anih", WriteAnimationHeader(frames.size()));
+    WriteChunk(form, "anih", WriteAnimationHeader(animation));
+    WriteSteps(form, "rate", animation.rates);
+    WriteSteps(form, "seq ", animation.sequence);
     WriteChunk(form, "LIST", list.Data());
 
     ByteWriter file;

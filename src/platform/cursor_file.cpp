@@ -1,7 +1,9 @@
 #include "platform/cursor_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace velmira {
 namespace {
@@ -105,22 +107,97 @@ CursorImage ReadStillCursor(ByteView file) {
     return image;
 }
 
-// Walks the chunks, stepping into the file itself and into lists, up to the first frame.
-ByteView FirstFrame(ByteView animation) {
-    ByteReader in(animation);
-    for (;;) {
-        const std::string_view tag = AsText(in.Take(kTagSize));
-        const size_t length = in.U32();
-        if (tag == "icon") return in.Take(length);
-        in.Skip(tag == "RIFF" || tag == "LIST" ? kTagSize : length + length % 2);
+// RIFF: a tag, a length, and that many bytes, padded to an even number.
+struct Chunk {
+    std::string_view tag;
+    ByteView contents;
+};
+
+Chunk ReadChunk(ByteReader& in) {
+    const std::string_view tag = AsText(in.Take(kTagSize));
+    const size_t length = in.U32();
+    const ByteView contents = in.Take(length);
+    if (length % 2 != 0 && !in.AtEnd()) in.Skip(1);
+    return {tag, contents};
+}
+
+// The parts of an .ani file, as its chunks give them.
+struct AnimationChunks {
+    std::optional<ByteView> header;
+    std::optional<ByteView> rates;
+    std::optional<ByteView> sequence;
+    std::vector<ByteView> frames;
+};
+
+AnimationChunks ReadAnimationChunks(ByteView file) {
+    ByteReader outer(file);
+    const Chunk riff = ReadChunk(outer);
+    Require(riff.tag == "RIFF");
+    ByteReader form(riff.contents);
+    Require(AsText(form.Take(kTagSize)) == "ACON", "the file is no animated cursor");
+
+    AnimationChunks chunks;
+    while (!form.AtEnd()) {
+        const Chunk chunk = ReadChunk(form);
+        if (chunk.tag == "anih") chunks.header = chunk.contents;
+        if (chunk.tag == "rate") chunks.rates = chunk.contents;
+        if (chunk.tag == "seq ") chunks.sequence = chunk.contents;
+        if (chunk.tag != "LIST") continue;
+        ByteReader list(chunk.contents);
+        if (AsText(list.Take(kTagSize)) != "fram") continue;  // such as the title and the author
+        chunks.frames.clear();
+        while (!list.AtEnd()) {
+            const Chunk frame = ReadChunk(list);
+            if (frame.tag == "icon") chunks.frames.push_back(frame.contents);
+        }
     }
+    return chunks;
+}
+
+// One entry for each step, where the file gives them at all.
+std::optional<ByteReader> StepList(const std::optional<ByteView>& chunk, size_t steps) {
+    if (!chunk) return std::nullopt;
+    Require(chunk->size() == steps * sizeof(uint32_t), "a list has more or fewer steps");
+    return ByteReader(*chunk);
+}
+
+// Each step shows the frame that the sequence names, else the frame of its own number, for the
+// time that the rates give, else the header's.
+CursorAnimation ReadAnimation(ByteView file) {
+    constexpr size_t kFieldsBeforeRate = 4 * sizeof(uint32_t);  // the size of raw frames
+    constexpr uint32_t kFramesAreCursorFiles = 1;
+    const AnimationChunks chunks = ReadAnimationChunks(file);
+    Require(chunks.header.has_value(), "the animation has no header");
+    ByteReader header(*chunks.header);
+    header.Skip(sizeof(uint32_t));  // the header's own size
+    const uint32_t frameCount = header.U32();
+    const uint32_t stepCount = header.U32();
+    header.Skip(kFieldsBeforeRate);
+    const uint32_t jiffies = header.U32();
+    Require((header.U32() & kFramesAreCursorFiles) != 0, "the frames are raw bitmaps");
+    Require(frameCount > 0 && frameCount == chunks.frames.size(), "frames are missing");
+    Require(stepCount > 0, "the animation has no steps");
+
+    std::optional<ByteReader> sequence = StepList(chunks.sequence, stepCount);
+    std::optional<ByteReader> rates = StepList(chunks.rates, stepCount);
+    std::vector<CursorTimeline::Step> steps;
+    for (uint32_t step = 0; step < stepCount; ++step) {
+        const size_t frame = sequence ? sequence->U32() : step;
+        Require(frame < frameCount, "a step has no frame");
+        steps.push_back({frame, rates ? rates->U32() : jiffies});
+    }
+
+    CursorAnimation animation{{}, CursorTimeline(std::move(steps))};
+    for (const ByteView frame : chunks.frames) animation.frames.push_back(ReadStillCursor(frame));
+    return animation;
 }
 
 }  // namespace
 
-std::optional<CursorImage> DecodeCursor(ByteView file) {
+std::optional<CursorAnimation> DecodeCursor(ByteView file) {
     try {
-        return ReadStillCursor(AsText(file).starts_with("RIFF") ? FirstFrame(file) : file);
+        if (AsText(file).starts_with("RIFF")) return ReadAnimation(file);
+        return CursorAnimation{{ReadStillCursor(file)}, CursorTimeline()};
     } catch (const FormatError&) {
         return std::nullopt;
     }

@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/geometry.h"
+#include "platform/cursor_timeline.h"
 
 namespace velmira {
 
@@ -15,7 +16,14 @@ struct CursorImage {
     std::vector<uint32_t> pixels;  // 0xAARRGGBB, rows top-down
 };
 
-// Decodes the first image of a .cur or .ico file, or the first frame of an .ani file.
-[[nodiscard]] std::optional<CursorImage> DecodeCursor(ByteView file);
+// A cursor file's pictures, each with its own hot spot, and when each is on show.
+struct CursorAnimation {
+    std::vector<CursorImage> frames;
+    CursorTimeline timeline;  // its steps name frames that are there
+};
+
+// Decodes the first image of a .cur or .ico file, which makes a still cursor, or every frame and
+// step of an .ani file.
+[[nodiscard]] std::optional<CursorAnimation> DecodeCursor(ByteView file);
 
 }  // namespace velmira

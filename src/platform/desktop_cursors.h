@@ -34,12 +34,14 @@ public:
 
     // A system cursor has the same id each time.
     virtual CursorId Load(SystemCursor cursor) = 0;
-    // Loads a .cur file, or the first frame of an .ani file. None when it is neither.
+    // Loads a .cur file, or an .ani file, whose frames take turns for as long as it is on show.
+    // None when it is neither, or damaged.
     virtual CursorId LoadFile(const Path& file) = 0;
     // Gives back a cursor from LoadFile and ignores any other. The one on show lasts until another
     // is shown.
     virtual void Free(CursorId cursor) = 0;
 
+    // Showing the one on show again doesn't start its animation anew.
     virtual void Show(CursorId cursor) = 0;
     virtual CursorId Shown() const = 0;
 };

@@ -133,17 +133,26 @@ void ReadHitMap(ByteView input) {
 
 void ReadCursorOrHitMap(ByteView input) {
     if (AsText(input).starts_with("BM")) return ReadHitMap(input);
-    const std::optional<CursorImage> cursor = DecodeCursor(input);
+    const std::optional<CursorAnimation> cursor = DecodeCursor(input);
     if (!cursor) return;
-    const auto [width, height] = cursor->size;
-    Expect(std::ssize(cursor->pixels) == width * height, "a cursor has all its pixels");
-    Expect(Rect{0, 0, width, height}.Contains(cursor->hotSpot), "the hot spot is on the cursor");
+    for (const CursorImage& frame : cursor->frames) {
+        const auto [width, height] = frame.size;
+        Expect(std::ssize(frame.pixels) == width * height, "a cursor has all its pixels");
+        Expect(Rect{0, 0, width, height}.Contains(frame.hotSpot), "the hot spot is on the cursor");
+    }
+    for (const CursorTimeline::Step& step : cursor->timeline.steps()) {
+        Expect(step.frame < cursor->frames.size(), "each step shows a frame");
+    }
+    cursor->timeline.At(static_cast<uint32_t>(input.size()) * 1000);
 }
 
 std::vector<Bytes> CursorAndHitMapSeeds() {
     const Bytes opaque = WriteCursor({{3, 2}, {1, 1}, std::vector<uint32_t>(6, 0xFF804020)});
     const Bytes clear = WriteCursor({{8, 8}, {0, 7}, std::vector<uint32_t>(64, 0)});
-    std::vector<Bytes> seeds{opaque, clear, WriteAnimatedCursor(std::vector{opaque, clear})};
+    std::vector<Bytes> seeds{
+        opaque, clear,
+        WriteAnimatedCursor(
+            {.frames = {opaque, clear}, .sequence = {1, 0, 1}, .rates = {1, 2, 0}})};
     for (const auto order : {HitMapWriter::RowOrder::BottomUp, HitMapWriter::RowOrder::TopDown}) {
         seeds.emplace_back(HitMapWriter().Write(order)).resize(kHitMapHeadSize);
     }

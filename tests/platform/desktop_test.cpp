@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <numeric>
+#include <ostream>
 
 #include "authoring/cursor_writer.h"
 #include "base/text.h"
@@ -15,6 +16,11 @@
 #include "support/temp_folder.h"
 
 namespace velmira {
+
+void PrintTo(const CursorTimeline::Step& step, std::ostream* out) {
+    *out << "frame " << step.frame << " for " << step.jiffies;
+}
+
 namespace {
 
 void Tap(InputLatch& latch, Key key) {
@@ -87,38 +93,134 @@ const Bytes kMonochromeCursor = {
     0xC0, 0, 0, 0, 0x00, 0,   0,   0,                                              // mask
 };
 
-TEST(CursorFileTest, PaletteAndMaskGiveThePixels) {
-    const std::optional<CursorImage> image = DecodeCursor(kMonochromeCursor);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->size, (Size{2, 2}));
-    EXPECT_EQ(image->hotSpot, (Point{1, 0}));
-    EXPECT_EQ(image->pixels, (std::vector<uint32_t>{0xFFFFFFFF, 0xFF000000, 0, 0xFF000000}));
+TEST(CursorFileTest, PaletteAndMaskGiveThePixelsOfAStillCursor) {
+    const std::optional<CursorAnimation> cursor = DecodeCursor(kMonochromeCursor);
+    ASSERT_TRUE(cursor);
+    ASSERT_EQ(cursor->frames.size(), 1U);
+    EXPECT_TRUE(cursor->timeline.IsStill());
+    const CursorImage& image = cursor->frames[0];
+    EXPECT_EQ(image.size, (Size{2, 2}));
+    EXPECT_EQ(image.hotSpot, (Point{1, 0}));
+    EXPECT_EQ(image.pixels, (std::vector<uint32_t>{0xFFFFFFFF, 0xFF000000, 0, 0xFF000000}));
 }
 
-TEST(CursorFileTest, AnAnimationGivesItsFirstFrameWithItsAlpha) {
-    const CursorImage first{{3, 2}, {2, 1}, {0x80112233, 0, 0xFF445566, 1 << 24, 0xFFFFFFFF, 0}};
-    const Bytes frames[] = {authoring::WriteCursor(first), kMonochromeCursor};
+const CursorImage kSoftFrame{{3, 2}, {2, 1}, {0x80112233, 0, 0xFF445566, 1 << 24, 0xFFFFFFFF, 0}};
+const CursorImage kTallFrame{{1, 3}, {0, 2}, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000}};
 
-    const std::optional<CursorImage> image = DecodeCursor(authoring::WriteAnimatedCursor(frames));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->hotSpot, first.hotSpot);
-    EXPECT_EQ(image->pixels, first.pixels);
+TEST(CursorFileTest, AnAnimationKeepsEveryFrameWithItsHotSpotAndItsAlpha) {
+    const std::optional<CursorAnimation> cursor = DecodeCursor(authoring::WriteAnimatedCursor(
+        {.frames = {authoring::WriteCursor(kSoftFrame), kMonochromeCursor,
+                    authoring::WriteCursor(kTallFrame)}}));
+    ASSERT_TRUE(cursor);
+    ASSERT_EQ(cursor->frames.size(), 3U);
+    for (const auto& [frame, expected] :
+         {std::pair{cursor->frames[0], kSoftFrame}, std::pair{cursor->frames[2], kTallFrame}}) {
+        EXPECT_EQ(frame.size, expected.size);
+        EXPECT_EQ(frame.hotSpot, expected.hotSpot);
+        EXPECT_EQ(frame.pixels, expected.pixels);
+    }
+    EXPECT_EQ(cursor->frames[1].hotSpot, (Point{1, 0}));
+}
+
+TEST(CursorFileTest, TheStepsFollowTheSequenceAndTheRatesElseTheFramesAndTheHeader) {
+    using Step = CursorTimeline::Step;
+    const Bytes frame = authoring::WriteCursor(kTallFrame);
+    const struct {
+        authoring::AnimatedCursor animation;
+        std::vector<Step> steps;
+    } cases[] = {
+        {{.frames = {frame, frame, frame}, .sequence = {2, 0, 1, 0}, .rates = {3, 1, 6, 9}},
+         {{2, 3}, {0, 1}, {1, 6}, {0, 9}}},
+        {{.frames = {frame, frame}, .sequence = {1, 1, 0}, .jiffies = 4}, {{1, 4}, {1, 4}, {0, 4}}},
+        {{.frames = {frame, frame}, .rates = {5, 7}}, {{0, 5}, {1, 7}}},
+        {{.frames = {frame, frame, frame}, .jiffies = 2, .stepCount = 2}, {{0, 2}, {1, 2}}},
+    };
+    for (const auto& [animation, steps] : cases) {
+        const std::optional<CursorAnimation> cursor =
+            DecodeCursor(authoring::WriteAnimatedCursor(animation));
+        ASSERT_TRUE(cursor);
+        EXPECT_EQ(cursor->timeline.steps(), steps);
+    }
+}
+
+TEST(CursorFileTest, ADamagedAnimationIsRefused) {
+    const Bytes frame = kMonochromeCursor;
+    const struct {
+        const char* damage;
+        authoring::AnimatedCursor animation;
+    } cases[] = {
+        {"no frames", {}},
+        {"more frames counted than there are", {.frames = {frame, frame}, .frameCount = 3}},
+        {"fewer frames counted than there are", {.frames = {frame, frame}, .frameCount = 1}},
+        {"no steps", {.frames = {frame}, .stepCount = 0}},
+        {"a step beyond the frames", {.frames = {frame, frame}, .sequence = {0, 2}}},
+        {"more steps than frames, and no sequence", {.frames = {frame, frame}, .stepCount = 3}},
+        {"a sequence shorter than the steps", {.frames = {frame}, .sequence = {0}, .stepCount = 2}},
+        {"rates longer than the steps", {.frames = {frame}, .sequence = {0}, .rates = {6, 6}}},
+        {"raw bitmaps for frames", {.frames = {frame}, .framesAreCursorFiles = false}},
+        {"a frame that is no cursor", {.frames = {frame, Bytes(4, 0)}}},
+    };
+    for (const auto& [damage, animation] : cases) {
+        EXPECT_FALSE(DecodeCursor(authoring::WriteAnimatedCursor(animation))) << damage;
+    }
 }
 
 TEST(CursorFileTest, DamageIsRefusedOrStillGivesAUsableCursor) {
-    const Bytes whole = authoring::WriteAnimatedCursor({&kMonochromeCursor, 1});
+    const Bytes whole = authoring::WriteAnimatedCursor(
+        {.frames = {kMonochromeCursor, authoring::WriteCursor(kTallFrame)},
+         .sequence = {1, 0, 1},
+         .rates = {2, 4, 8}});
     for (size_t at = 0; at < whole.size(); ++at) {
         EXPECT_FALSE(DecodeCursor(ByteView(whole).first(at))) << "cut at " << at;
         for (const uint8_t value : {0x00, 0x7F, 0xFF}) {
             Bytes damaged = whole;
             damaged[at] = value;
-            const std::optional<CursorImage> image = DecodeCursor(damaged);
-            if (!image) continue;
-            const auto [width, height] = image->size;
-            EXPECT_EQ(std::ssize(image->pixels), width * height);
-            EXPECT_TRUE((Rect{0, 0, width, height}.Contains(image->hotSpot)));
+            const std::optional<CursorAnimation> cursor = DecodeCursor(damaged);
+            if (!cursor) continue;
+            for (const CursorImage& image : cursor->frames) {
+                const auto [width, height] = image.size;
+                EXPECT_EQ(std::ssize(image.pixels), width * height);
+                EXPECT_TRUE((Rect{0, 0, width, height}.Contains(image.hotSpot)));
+            }
+            for (const CursorTimeline::Step& step : cursor->timeline.steps()) {
+                EXPECT_LT(step.frame, cursor->frames.size());
+            }
         }
     }
+}
+
+TEST(CursorTimelineTest, EachStepBeginsOnTheFirstMillisecondOfItsTimeOverAndOver) {
+    // 3, 1 and 6 sixtieths of a second: the steps begin at 0, 50, 66.7 and 166.7 ms.
+    const CursorTimeline timeline({{2, 3}, {0, 1}, {1, 6}});
+    const struct {
+        uint32_t shown;
+        size_t frame;
+        uint32_t nextStepIn;
+    } cases[] = {
+        {0, 2, 50},   {49, 2, 1},  {50, 0, 17},  {66, 0, 1},    {67, 1, 100}, {166, 1, 1},
+        {167, 2, 50}, {216, 2, 1}, {217, 0, 17}, {234, 1, 100}, {1666, 1, 1}, {1667, 2, 50},
+    };
+    for (const auto& [shown, frame, nextStepIn] : cases) {
+        const CursorTimeline::Moment moment = timeline.At(shown);
+        EXPECT_EQ(moment.frame, frame) << shown << " ms";
+        EXPECT_EQ(moment.nextStepIn, nextStepIn) << shown << " ms";
+    }
+}
+
+TEST(CursorTimelineTest, StillNoughtAndEndlessStepsStayInBounds) {
+    EXPECT_EQ(CursorTimeline().At(123456).nextStepIn, std::nullopt);
+    EXPECT_EQ(CursorTimeline({{4, 99}}).At(0).frame, 4U);
+
+    const CursorTimeline nought({{0, 0}, {1, 0}});
+    EXPECT_EQ(nought.At(16).frame, 0U);
+    EXPECT_EQ(nought.At(17).frame, 1U);
+    EXPECT_EQ(nought.At(17).nextStepIn, 17U);
+
+    // Steps longer than about 24 days end then, so that the clock can still tell their end.
+    const CursorTimeline endless({{0, UINT32_MAX}, {1, 1}});
+    EXPECT_EQ(endless.At(0).nextStepIn, 2'147'483'600U);
+    EXPECT_EQ(endless.At(2'147'483'600).frame, 1U);
+    EXPECT_LE(endless.At(UINT32_MAX).nextStepIn, 2'147'483'600U);
 }
 
 TEST(DialogPanelTest, TextWrapsAtLineEndsBlanksAndWholeCharacters) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <map>
 #include <stdexcept>
+#include <string>
 
 #include "authoring/cursor_writer.h"
 #include "base/random.h"
@@ -239,10 +243,46 @@ protected:
     void SetUp() override {
         Put("DATA/PEN.CUR", authoring::WriteCursor({{2, 2}, {1, 1}, {~0U, ~0U, ~0U, ~0U}}));
         Put("DATA/BAD.CUR", AsBytes("not a cursor"));
+        // Blue for 3 sixtieths of a second, red for 1, green for 6 and red for 9, over and over.
+        Put("DATA/RUN.ANI", authoring::WriteAnimatedCursor(
+                                {.frames = {Square(kRed, 1), Square(kGreen, 3), Square(kBlue, 2)},
+                                 .sequence = {2, 0, 1, 0},
+                                 .rates = {3, 1, 6, 9}}));
         Launch();
     }
 
+    // What the cursor shows from now on, a millisecond at a time, as the times since now at which
+    // that changes: "0 blue at 1,1; 50 red at 0,0".
+    std::string Watch(int milliseconds) {
+        std::string seen;
+        std::string last;
+        for (int now = 0; now < milliseconds; ++now, clock().Advance(1)) {
+            const CursorImage* picture = mCursors.Picture();
+            const std::string sight =
+                picture ? fmt::format("{} at {},{}", kColourNames.at(picture->pixels.front()),
+                                      picture->hotSpot.x, picture->hotSpot.y)
+                        : "no file";
+            if (sight == last) continue;
+            seen += fmt::format("{}{} {}", seen.empty() ? "" : "; ", now, sight);
+            last = sight;
+        }
+        return seen;
+    }
+
     SimulatedCursors& mCursors = desktop().cursors;
+
+private:
+    static constexpr uint32_t kRed = 0xFFFF0000;
+    static constexpr uint32_t kGreen = 0xFF00FF00;
+    static constexpr uint32_t kBlue = 0xFF0000FF;
+    inline static const std::map<uint32_t, std::string> kColourNames = {
+        {kRed, "red"}, {kGreen, "green"}, {kBlue, "blue"}, {~0U, "white"}};
+
+    // Its hot spot is the lower right corner.
+    static Bytes Square(uint32_t colour, int side) {
+        return authoring::WriteCursor(
+            {{side, side}, {side - 1, side - 1}, std::vector<uint32_t>(side * side, colour)});
+    }
 };
 
 TEST_F(CursorTest, OnlyTheCurrentSlotShows) {
@@ -268,7 +308,9 @@ TEST_F(CursorTest, ACursorFileShowsAtOnceAndLeavesNothingBehind) {
     host().SetCursorList(0, "PEN.CUR");
     host().SetCursorList(1, "BAD.CUR");
 
-    EXPECT_EQ(mCursors.files, (std::map<CursorId, Point>{{mCursors.Shown(), {1, 1}}}));
+    ASSERT_EQ(mCursors.files.size(), 1U);
+    EXPECT_EQ(mCursors.files.begin()->first, mCursors.Shown());
+    EXPECT_EQ(Watch(1), "0 white at 1,1");
     for (const auto& entry : std::filesystem::directory_iterator(installFolder())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("LCP"));
     }
@@ -286,6 +328,33 @@ TEST_F(CursorTest, BadFilesSlotsAndIndexesLeaveTheCursorAsItWas) {
     EXPECT_FALSE(host().SetCursorList(1, 16));
     EXPECT_FALSE(host().SetCursorList(1, -1));
     EXPECT_TRUE(mCursors.Shows(SystemCursor::Cross));
+}
+
+TEST_F(CursorTest, AnAnimatedCursorShowsItsFramesInItsOrderEachForItsTime) {
+    host().SetCursorList(0, "RUN.ANI");
+    EXPECT_EQ(Watch(680),
+              "0 blue at 1,1; 50 red at 0,0; 67 green at 2,2; 167 red at 0,0; "
+              "317 blue at 1,1; 367 red at 0,0; 384 green at 2,2; 484 red at 0,0; "
+              "634 blue at 1,1");
+}
+
+TEST_F(CursorTest, AnAnimationOnShowGoesOnUntilAnotherCursorIsShown) {
+    MoveMouse({400, 300});
+    host().SetCursorList(1, "RUN.ANI");
+    host().SetCursorList(2, "RUN.ANI");
+    host().ChangeCursor(1);
+    clock().Advance(55);
+    host().ChangeCursor(1);
+    EXPECT_EQ(Watch(10), "0 red at 0,0");
+
+    host().SetCursorList(1, "BAD.CUR");
+    host().ChangeCursor(1);
+    EXPECT_FALSE(mCursors.files.contains(mCursors.Shown()));
+    EXPECT_EQ(Watch(100), "0 red at 0,0; 2 green at 2,2");
+
+    host().SetCursorList(1, 4);
+    EXPECT_TRUE(mCursors.Shows(SystemCursor::Cross));
+    EXPECT_EQ(Watch(1), "0 no file");
 }
 
 TEST(AppBaseWindowTest, AnAttachedWindowPassesMessagesOnWithTheirMeaningfulParameters) {

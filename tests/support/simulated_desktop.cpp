@@ -1,9 +1,9 @@
 #include "support/simulated_desktop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
-#include "platform/cursor_file.h"
 
 namespace velmira {
 
@@ -12,11 +12,24 @@ CursorId SimulatedCursors::Load(SystemCursor cursor) {
 }
 
 CursorId SimulatedCursors::LoadFile(const Path& file) {
-    const std::optional<CursorImage> image = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
-    if (!image) return CursorId::None;
+    std::optional<CursorAnimation> cursor = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
+    if (!cursor) return CursorId::None;
     const CursorId id{kSystemCursorCount + ++mFilesLoaded};
-    files[id] = image->hotSpot;
+    files[id] = std::make_shared<const CursorAnimation>(std::move(*cursor));
     return id;
+}
+
+void SimulatedCursors::Show(CursorId cursor) {
+    if (cursor == mShown) return;
+    const auto file = files.find(cursor);
+    mpShownFile = file == files.end() ? nullptr : file->second;
+    mShown = cursor;
+    mShownSince = mClock.Now();
+}
+
+const CursorImage* SimulatedCursors::Picture() const {
+    if (!mpShownFile) return nullptr;
+    return &mpShownFile->frames.at(mpShownFile->timeline.At(mClock.Now() - mShownSince).frame);
 }
 
 void SimulatedDialogs::ShowError(std::string_view caption, std::string_view text) {

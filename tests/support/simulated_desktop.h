@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/cursor_file.h"
 #include "platform/desktop.h"
 #include "platform/input_latch.h"
 #include "support/simulated_clock.h"
@@ -25,20 +27,29 @@ private:
     SimulatedClock& mClock;
 };
 
+// Animations go by the clock.
 class SimulatedCursors : public DesktopCursors {
 public:
+    explicit SimulatedCursors(const Clock& clock) : mClock(clock) {}
+
     CursorId Load(SystemCursor cursor) override;
     CursorId LoadFile(const Path& file) override;
     void Free(CursorId cursor) override { files.erase(cursor); }
-    void Show(CursorId cursor) override { mShown = cursor; }
+    void Show(CursorId cursor) override;
     CursorId Shown() const override { return mShown; }
 
     bool Shows(SystemCursor cursor) { return mShown == Load(cursor); }
+    // The frame on show now of a cursor from a file; null for any other.
+    const CursorImage* Picture() const;
 
-    std::map<CursorId, Point> files;  // the hot spots of the cursors loaded from files
+    // The cursors loaded from files and not yet given back.
+    std::map<CursorId, std::shared_ptr<const CursorAnimation>> files;
 
 private:
+    const Clock& mClock;
     CursorId mShown = CursorId::None;
+    std::shared_ptr<const CursorAnimation> mpShownFile;  // lasts until another is shown
+    uint32_t mShownSince = 0;
     int mFilesLoaded = 0;
 };
 
@@ -100,7 +111,7 @@ public:
 
 // A desktop in memory. Tests arrange and inspect it through the public fields of its topics.
 struct SimulatedDesktop {
-    explicit SimulatedDesktop(SimulatedClock& clock) : messages(clock) {}
+    explicit SimulatedDesktop(SimulatedClock& clock) : messages(clock), cursors(clock) {}
 
     SimulatedMessages messages;
     SimulatedWindow window{messages};

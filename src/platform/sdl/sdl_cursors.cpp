@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_cursors.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -28,27 +29,38 @@ void PremultiplyForX11(SDL_Surface& picture) {
                          picture.pixels, picture.pitch);
 }
 
+// Null on failure. Changes the image's pixels.
+SdlPointer<SDL_Cursor> MakeCursor(CursorImage& image) {
+    const auto surface = BorrowPixels({image.pixels, image.size}, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    PremultiplyForX11(*surface);
+    return SdlPointer<SDL_Cursor>(
+        SDL_CreateColorCursor(surface.get(), image.hotSpot.x, image.hotSpot.y));
+}
+
 }  // namespace
 
 CursorId SdlCursors::Load(SystemCursor cursor) {
     const int index = static_cast<int>(cursor);
     const CursorId id{1 + index};
-    return mCursors.contains(id) ? id : Keep(id, SDL_CreateSystemCursor(kShapes.at(index)));
+    if (mCursors.contains(id)) return id;
+    Animation still;
+    still.frames.emplace_back(SDL_CreateSystemCursor(kShapes.at(index)));
+    return Keep(id, std::move(still));
 }
 
 CursorId SdlCursors::LoadFile(const Path& file) {
-    std::optional<CursorImage> image = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
-    if (!image) return CursorId::None;
-    const auto surface = BorrowPixels({image->pixels, image->size}, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return CursorId::None;
-    PremultiplyForX11(*surface);
-    return Keep(CursorId{++mLastId},
-                SDL_CreateColorCursor(surface.get(), image->hotSpot.x, image->hotSpot.y));
+    std::optional<CursorAnimation> decoded = DecodeCursor(ReadWholeFile(file).value_or(Bytes{}));
+    if (!decoded) return CursorId::None;
+    Animation animation{{}, decoded->timeline};
+    for (CursorImage& frame : decoded->frames) animation.frames.push_back(MakeCursor(frame));
+    return Keep(CursorId{++mLastId}, std::move(animation));
 }
 
-CursorId SdlCursors::Keep(CursorId id, SDL_Cursor* cursor) {
-    if (!cursor) return CursorId::None;
-    mCursors[id].reset(cursor);
+CursorId SdlCursors::Keep(CursorId id, Animation cursor) {
+    const auto made = [](const SdlPointer<SDL_Cursor>& frame) { return frame != nullptr; };
+    if (!std::ranges::all_of(cursor.frames, made)) return CursorId::None;
+    mCursors.insert_or_assign(id, std::move(cursor));
     return id;
 }
 
@@ -64,9 +76,23 @@ void SdlCursors::Free(CursorId cursor) {
 void SdlCursors::Show(CursorId cursor) {
     const auto found = mCursors.find(cursor);
     if (found == mCursors.end() || cursor == mShown) return;
-    SDL_SetCursor(found->second.get());
+    mpShown = &found->second;
+    mShownSince = mClock.Now();
+    ShowFrame(mpShown->timeline.At(0).frame);
     if (std::exchange(mShownIsFreed, false)) mCursors.erase(mShown);
     mShown = cursor;
+}
+
+std::optional<uint32_t> SdlCursors::Animate() {
+    if (!mpShown || mpShown->timeline.IsStill()) return std::nullopt;
+    const auto [frame, nextStepIn] = mpShown->timeline.At(mClock.Now() - mShownSince);
+    if (frame != mShownFrame) ShowFrame(frame);
+    return nextStepIn;
+}
+
+void SdlCursors::ShowFrame(size_t frame) {
+    SDL_SetCursor(mpShown->frames[frame].get());
+    mShownFrame = frame;
 }
 
 }  // namespace velmira

@@ -14,8 +14,8 @@ struct SdlDesktop::Topics {
     SdlDisplay display;  // first, since SDL runs for as long as it exists
     SdlWindow window;
     InputLatch input;
-    SdlEvents events{window, input};
     SdlCursors cursors;
+    SdlEvents events{window, input, cursors};
     SdlDialogs dialogs{window, events};
     SdlApplications applications;
 

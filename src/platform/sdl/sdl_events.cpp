@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_events.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/signals.h"
 #include "platform/system_clock.h"
@@ -27,14 +29,21 @@ void SdlEvents::CollectEvents() {
         if (IsForGameWindow(event)) Handle(event);
     }
     mWindow.ReportChanges(*this);
+    mCursors.Animate();
     if (IsTerminationRequested() && !std::exchange(mTerminationPosted, true)) {
         Post({MessageId::Terminate});
     }
 }
 
 // Waiting on SDL would wake for every movement of the mouse. Its events keep until the next frame.
+// Only an animated cursor on show breaks the sleep, each time that its next frame may be due.
 void SdlEvents::WaitForEvents(uint32_t milliseconds) {
-    SystemClock().Sleep(milliseconds);
+    SystemClock clock;
+    const uint32_t start = clock.Now();
+    for (uint32_t spent = 0; spent < milliseconds; spent = clock.Now() - start) {
+        const uint32_t left = milliseconds - spent;
+        clock.Sleep(std::min(left, mCursors.Animate().value_or(left)));
+    }
 }
 
 void SdlEvents::HandleBehindDialog(const SDL_Event& event) {

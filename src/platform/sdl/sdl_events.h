@@ -7,12 +7,14 @@
 
 namespace velmira {
 
+class SdlCursors;
 class SdlWindow;
 
 // Turns SDL's events into window messages and into the state of the keys and the mouse.
 class SdlEvents final : public MessageQueue {
 public:
-    SdlEvents(SdlWindow& window, InputLatch& input) : mWindow(window), mInput(input) {}
+    SdlEvents(SdlWindow& window, InputLatch& input, SdlCursors& cursors)
+        : mWindow(window), mInput(input), mCursors(cursors) {}
 
     // For a dialog's own loop: keeps track of the game window, but takes no input for it.
     void HandleBehindDialog(const SDL_Event& event);
@@ -30,6 +32,7 @@ private:
 
     SdlWindow& mWindow;
     InputLatch& mInput;
+    SdlCursors& mCursors;
     bool mTerminationPosted = false;
 };
 

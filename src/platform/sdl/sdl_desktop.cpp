@@ -16,7 +16,7 @@ struct SdlDesktop::Topics {
     InputLatch input;
     SdlCursors cursors;
     SdlEvents events{window, input, cursors};
-    SdlDialogs dialogs{window, events};
+    SdlDialogs dialogs{window, events, cursors};
     SdlApplications applications;
 
     Desktop interfaces{events, window, input, cursors, dialogs, display, applications};

@@ -4,6 +4,7 @@
 
 #include "base/diagnostic.h"
 #include "base/text.h"
+#include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/sdl_window.h"
@@ -142,6 +143,7 @@ std::optional<bool> SdlDialogs::Run(std::string_view caption, DialogPanel panel)
             mEvents.HandleBehindDialog(event);
         }
         if (touched) dialog.Draw();
+        mCursors.Animate();
     }
 
     SDL_HideWindow(window.get());

@@ -7,14 +7,15 @@
 
 namespace velmira {
 
+class SdlCursors;
 class SdlEvents;
 class SdlWindow;
 
 // Shows a DialogPanel in a small window of its own, since SDL's own boxes garble Japanese.
 class SdlDialogs final : public DesktopDialogs {
 public:
-    SdlDialogs(SdlWindow& gameWindow, SdlEvents& events)
-        : mGameWindow(gameWindow), mEvents(events) {}
+    SdlDialogs(SdlWindow& gameWindow, SdlEvents& events, SdlCursors& cursors)
+        : mGameWindow(gameWindow), mEvents(events), mCursors(cursors) {}
 
     // The text also goes to standard error.
     void ShowError(std::string_view caption, std::string_view text) override;
@@ -27,6 +28,7 @@ private:
 
     SdlWindow& mGameWindow;
     SdlEvents& mEvents;
+    SdlCursors& mCursors;  // the game window's, which go on moving behind a box
 };
 
 }  // namespace velmira

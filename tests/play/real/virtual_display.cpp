@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
 namespace velmira {
@@ -108,6 +109,22 @@ std::unique_ptr<CDIBImage> VirtualDisplay::Capture(const Rect& area) const {
     picture->FillAlpha(255);
     XDestroyImage(shot);
     return picture;
+}
+
+CursorImage VirtualDisplay::Cursor() const {
+    Display* display = mpConnection->display;
+    int version = 1;
+    int minor = 0;
+    XFixesQueryVersion(display, &version, &minor);
+    XFixesCursorImage* shown = XFixesGetCursorImage(display);
+    if (!shown) throw std::runtime_error("cannot see the cursor");
+    CursorImage cursor{{shown->width, shown->height}, {shown->xhot, shown->yhot}, {}};
+    for (const unsigned long pixel :
+         std::span(shown->pixels, size_t{shown->width} * shown->height)) {
+        cursor.pixels.push_back(static_cast<uint32_t>(pixel));
+    }
+    XFree(shown);
+    return cursor;
 }
 
 void VirtualDisplay::SetKey(Key key, bool down) {

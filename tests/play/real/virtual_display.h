@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "graphics/image.h"
+#include "platform/cursor_file.h"
 #include "platform/desktop_input.h"
 #include "play/real/child_process.h"
 #include "support/temp_folder.h"
@@ -29,6 +30,8 @@ public:
     std::optional<Rect> FindWindow(std::string_view title) const;
     // Opaque. The area must lie on the screen.
     std::unique_ptr<CDIBImage> Capture(const Rect& area) const;
+    // What the pointer looks like now, with its colours multiplied by alpha.
+    CursorImage Cursor() const;
 
     // Mouse buttons are keys too.
     void SetKey(Key key, bool down);

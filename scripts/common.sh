@@ -23,6 +23,12 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs run side by side: as many as CMAKE_BUILD_PARALLEL_LEVEL says, as in the builds, or
+# one for each core.
+parallel_level() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # configure PRESET: configures the preset's folder the first time.
 configure() {
     if [[ ! -f $root/build/$1/build.ninja ]]; then

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Draws from the generator.
+std::uint32_t Draw();

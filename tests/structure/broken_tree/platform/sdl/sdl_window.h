@@ -1,0 +1,4 @@
+#pragma once
+
+// The window on SDL.
+#include "base/random.h"

@@ -1,0 +1,2 @@
+#include "scenario/pages.h"
+#include "screens/late.h"

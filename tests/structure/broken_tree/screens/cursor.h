@@ -1,0 +1,3 @@
+#pragma once
+
+// Unlike SDL's cursors, these are drawn.

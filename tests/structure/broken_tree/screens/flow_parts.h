@@ -1,0 +1,3 @@
+#pragma once
+
+#include "scenario/pages.h"

@@ -1,0 +1,3 @@
+#include "screens/root_flow.h"
+
+#include <scenario/command.h>

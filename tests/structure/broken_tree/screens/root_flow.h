@@ -1,0 +1,4 @@
+#pragma once
+
+#include "base/random.h"
+#include "screens/flow_parts.h"

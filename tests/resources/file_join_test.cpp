@@ -179,7 +179,8 @@ TEST(Archive, AMemberWhoseNameCantBeAskedForIsMissingAndTheOthersRead) {
     const std::string longer = std::string(258, 'M') + ".X";
     const std::string huge = std::string(100'000, 'H') + ".X";
     const auto member = [](const std::string& name) {
-        const ByteView contents = AsBytes(name.substr(0, 1));
+        const std::string first = name.substr(0, 1);
+        const ByteView contents = AsBytes(first);
         return authoring::Member{name, {contents.begin(), contents.end()}};
     };
     const Bytes fjsys = WriteArchive(

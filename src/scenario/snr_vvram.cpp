@@ -112,6 +112,16 @@ void CDIBSnrVVram::SetScreenAction(int number) {
     mScene.screenAction = number;
 }
 
+void CDIBSnrVVram::RedrawAction(int number) {
+    TRACE_CALL();
+    for (Page& page : mScene.pages) {
+        for (CDIBSnrLayer& layer : page.layers) {
+            if (layer.GetProp().action == number) layer.SetChanged();
+        }
+    }
+    if (mScene.screenAction == number) mHost.BackBuffer().FullRGN();
+}
+
 bool CDIBSnrVVram::IsScreenActionChanged() {
     return mScene.screenAction != kNoAction && GetAction(mScene.screenAction).IsChanged();
 }

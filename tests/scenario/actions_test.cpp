@@ -278,8 +278,7 @@ TEST_F(Actions, FireIsBurningAtOnceInFrontOfThePictureOrBehindIt) {
 
     mAction.Stop();
     Frame(30);
-    EXPECT_TRUE(mAction.IsChanged())
-        << "or another action made in its place would leave its flames on the page";
+    EXPECT_FALSE(mAction.IsChanged()) << "stopped flames stand still";
 }
 
 TEST_F(Actions, SavedRecordsHaveTheirFixedLayoutAndLoadBack) {

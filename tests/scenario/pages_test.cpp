@@ -355,6 +355,36 @@ TEST_F(Page, AStoppedFireLeavesThePageWhenAnotherActionTakesItsPlace) {
     EXPECT_EQ(colours(), 1u) << "a rotation at rest shows the plain box";
 }
 
+// A path at its end reports no more change, yet what it drew looks different once another action
+// takes its number: on a shown layer, on a layer of the page to come, and on the screen.
+TEST(RemadeAction, RedrawsWhatItsPredecessorLeftAtRest) {
+    const auto remade = [](Script script) {
+        return script.Add(ACTMAKE, 4, 1, 100, 0, 0, 0, 0, 0, 300, 0, 0)
+            .Add(ACTPLAY, 4)
+            .Add(ATIMES, -1)
+            .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+            .Add(ACTMAKE, 4, 0, 1000, 0, 0);
+    };
+    const struct {
+        const char* where;
+        Script script;
+    } cases[] = {
+        {"a layer", remade(Shown(Box(0, 0).Add(LYACTION, 1, 4)))},
+        {"a layer to come", Shown(remade(Box(0, 0).Add(LYACTION, 1, 4)))},
+        {"the screen", remade(Shown(Box(0, 0)).Add(SCREENACT, 4))},
+    };
+    for (const auto& [where, script] : cases) {
+        SCOPED_TRACE(where);
+        PageRig rig;
+        rig.Begin(script);
+        rig.RunFrames(20);
+        rig.Press(Key::Space);
+        rig.RunToEnd();
+        rig.RunFrames(2);
+        EXPECT_EQ(rig.Painted(), (Rect{0, 0, 100, 100})) << "a rotation at rest in the box's place";
+    }
+}
+
 TEST_F(Page, FreeingAnActionThatWasNeverMadeStillTakesItOffTheFrontPage) {
     Play(Shown(Box(0, 0).Add(LYACTION, 1, 4).Add(LYACTION, 2, 4))
              .Add(LYACTION, 2, 4)

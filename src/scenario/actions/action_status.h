@@ -6,8 +6,8 @@ namespace velmira {
 struct ActionStatus {
     bool busy = false;  // from Play or Stop until a stop is complete
     bool playing = false;
-    // The last move of a busy action changed the picture. It stays set after a stop, which is what
-    // redraws the page when the stopped action is freed or set up anew.
+    // The last move of a busy action changed the picture. Moves end with the stop, so it then keeps
+    // what the stopping move left.
     bool changed = false;
     bool started = false;
     bool stopped = false;

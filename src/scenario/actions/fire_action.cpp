@@ -27,11 +27,10 @@ FireAction FireAction::SetupFire(const FireSetup& setup) {
 void FireAction::MoveFire(int step, ActionStatus& status) {
     TRACE_CALL();
     status.Settle();
-    if (status.playing) mpFire->Move(step);
-    // Also on the move that completes a stop, though the flames stand still from then on. The flag
-    // then stays set, as it does for the other actions, and the page redraws the still flames in
-    // every frame; left clear, it would let a page whose fire is set up anew as another action go
-    // on showing the old flames.
+    // The move that completes a stop leaves the flames as they stand, so the page isn't redrawn for
+    // them from then on.
+    if (!status.playing) return;
+    mpFire->Move(step);
     status.changed = true;
 }
 

@@ -83,10 +83,13 @@ void CDIBSnrBaseScreen::MoveCmdACTMAKE() {
     TRACE_CALL();
     CommandArgs args = Args();
     args.RequireCount(args.Count() >= 2);
-    CDIBSnrAction& action = mpVVram->GetAction(ReadActionNumber(args));
+    const int number = ReadActionNumber(args);
     const int kind = args.Value();
 
-    if (IsIndex(kind, std::size(kActionReaders))) action.Setup(kActionReaders[kind](args));
+    if (IsIndex(kind, std::size(kActionReaders))) {
+        mpVVram->GetAction(number).Setup(kActionReaders[kind](args));
+        mpVVram->RedrawAction(number);
+    }
     Finish(Then::Continue);
 }
 

@@ -53,8 +53,8 @@ public:
     // The action that draws the front page to the screen, or kNoAction.
     void SetScreenAction(int number);
     int GetScreenAction() const { return mScene.screenAction; }
-    // Draws again what the action draws, on both pages and on the screen. An action set up anew
-    // reports no change while at rest, yet it looks different from the one it replaced.
+    // Draws again what the action draws, on both pages and on the screen. An action set up anew or
+    // freed reports no change while at rest, yet it looks different from what it was before.
     void RedrawAction(int number);
 
     // `page` is the index, which stays with a page when the roles change.

@@ -385,6 +385,29 @@ TEST(RemadeAction, RedrawsWhatItsPredecessorLeftAtRest) {
     }
 }
 
+// The layer of the page to come keeps the freed number and so shows nothing, not the still flames.
+TEST_F(Page, FreeingAStoppedFireEmptiesItsLayerOnThePageToCome) {
+    Begin(Box(300, 300)
+              .Add(ACTMAKE, 4, 4)
+              .Add(LYACTION, 1, 4)
+              .Add(ACTPLAY, 4)
+              .Add(ATIMES, -1)
+              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+              .Add(ACTSTOP, 4)
+              .Add(ATIMES, -1)
+              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+              .Add(ACTFREE, 4)
+              .Add(OVERLAP, 0, 0));
+    RunFrames(20);
+    Press(Key::Space);
+    RunFrames(5);
+    Press(Key::Space);
+    RunToEnd();
+
+    EXPECT_EQ(Pages().GetFrontLayer(1).GetProp().action, 5);
+    EXPECT_EQ(Painted(), Rect{});
+}
+
 TEST_F(Page, FreeingAnActionThatWasNeverMadeStillTakesItOffTheFrontPage) {
     Play(Shown(Box(0, 0).Add(LYACTION, 1, 4).Add(LYACTION, 2, 4))
              .Add(LYACTION, 2, 4)

@@ -99,8 +99,10 @@ void CDIBSnrBaseScreen::MoveCmdACTFREE() {
     const int number = ReadActionNumber(args);
 
     if (CDIBSnrAction& action = mpVVram->GetAction(number); action.IsSetup()) action.Release();
-    // Also when it was never made: a layer that names such an action shows nothing. The page is
-    // redrawn, since it shows what the action drew.
+    // Also when it was never made: a layer that names such an action shows nothing. Whatever drew
+    // with it is drawn again: the screen and the front page's layers let go of it, and the layers
+    // of the page to come keep the number and so show nothing.
+    mpVVram->RedrawAction(number);
     for (int index = 0; index < kLayersPerPage; ++index) {
         CDIBSnrLayer& layer = mpVVram->GetFrontLayer(index);
         if (layer.GetProp().action == number) layer.SetAction(kNoAction);

@@ -435,11 +435,13 @@ TEST_F(SaveScreen, TheKeysFollowTheFirstJumpRowAlone) {
         {{{0, kBeyondTheThreePages}, {1, kThird}}, kFirst},
         {{{0, kThird}, {1, Slots::Back}}, kThird},
     };
+    constexpr int kSection = static_cast<int>(SetupSection::SaveLoad);
     for (const auto& [rows, focused] : cases) {
-        Script setup = Script().Setup(4, 210, 3, 4);
+        Script setup = Script().Setup(kSection, SaveLoadSetup::Item::PagesAndSlots, 3, 4);
         for (const auto& [row, right] : rows) {
             for (int id = 0; id < Slots::ButtonCount; ++id) {
-                setup.Setup(4, 150 + id, row, kNoCtrl, kNoCtrl, kNoCtrl, right, kNoCtrl);
+                setup.Setup(kSection, SaveLoadSetup::kControlItems.jumps + id, row, kNoCtrl,
+                            kNoCtrl, kNoCtrl, right, kNoCtrl);
             }
         }
         PutScript("SAVELOAD", setup);

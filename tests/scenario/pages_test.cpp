@@ -78,6 +78,16 @@ Script Shown(Script script) {
     return script.Add(OVERLAP, 0, 0);
 }
 
+// Plays action 4 until a click, then stops it until the next one.
+Script PlayedThenStopped(Script script) {
+    return script.Add(ACTPLAY, 4)
+        .Add(ATIMES, -1)
+        .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+        .Add(ACTSTOP, 4)
+        .Add(ATIMES, -1)
+        .Add(AWAIT, 1, 0, 0, 0, 0, 0);
+}
+
 TEST_F(Page, LayersAreComposedUnseenAndShownByOverlap) {
     Begin(Shown(Filled("BLUE")
                     .Add(IMREAD, 7, "BOX")
@@ -330,13 +340,7 @@ TEST_F(Page, AnActionMovesItsLayerUntilItIsStoppedAndFreed) {
 }
 
 TEST_F(Page, AStoppedFireLeavesThePageWhenAnotherActionTakesItsPlace) {
-    Begin(Shown(Box(300, 300).Add(ACTMAKE, 4, 4).Add(LYACTION, 1, 4))
-              .Add(ACTPLAY, 4)
-              .Add(ATIMES, -1)
-              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
-              .Add(ACTSTOP, 4)
-              .Add(ATIMES, -1)
-              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
+    Begin(PlayedThenStopped(Shown(Box(300, 300).Add(ACTMAKE, 4, 4).Add(LYACTION, 1, 4)))
               .Add(ACTMAKE, 4, 0, 1000, 0, 0));
     const auto colours = [&] {
         std::set<uint32_t> seen;
@@ -387,17 +391,8 @@ TEST(RemadeAction, RedrawsWhatItsPredecessorLeftAtRest) {
 
 // The layer of the page to come keeps the freed number and so shows nothing, not the still flames.
 TEST_F(Page, FreeingAStoppedFireEmptiesItsLayerOnThePageToCome) {
-    Begin(Box(300, 300)
-              .Add(ACTMAKE, 4, 4)
-              .Add(LYACTION, 1, 4)
-              .Add(ACTPLAY, 4)
-              .Add(ATIMES, -1)
-              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
-              .Add(ACTSTOP, 4)
-              .Add(ATIMES, -1)
-              .Add(AWAIT, 1, 0, 0, 0, 0, 0)
-              .Add(ACTFREE, 4)
-              .Add(OVERLAP, 0, 0));
+    Begin(Shown(
+        PlayedThenStopped(Box(300, 300).Add(ACTMAKE, 4, 4).Add(LYACTION, 1, 4)).Add(ACTFREE, 4)));
     RunFrames(20);
     Press(Key::Space);
     RunFrames(5);

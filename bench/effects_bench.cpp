@@ -1,14 +1,21 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "base/overloaded.h"
 #include "base/random.h"
 #include "bench/pixman_blend.h"
 #include "scenario/actions/action.h"
 #include "scenario/camera.h"
 #include "scenario/layer_properties.h"
 #include "screens/transitions/overlap.h"
+#include "screens/transitions/transition.h"
 #include "support/pictures.h"
 #include "support/sprite_shelf.h"
 
@@ -111,26 +118,58 @@ Job FadeFrame() {
             }};
 }
 
+// The cases that each kind is measured in, by the names that the table shows.
+using Cases = std::vector<std::pair<std::string_view, Transition>>;
+// clang-format off
+constexpr Overloaded kCasesOf{
+    [](BltTransition) -> Cases { return {{"Blt", BltTransition{kDuration}}}; },
+    [](FadeTransition) -> Cases { return {{"Fade", FadeTransition{kDuration}}}; },
+    [](AlphaTransition) -> Cases {
+        return {{"Alpha, two stages",
+                 AlphaTransition{kDuration, AlphaTransition::Mode::TwoStage, "screen"}},
+                {"Alpha, soft edge",
+                 AlphaTransition{kDuration, AlphaTransition::Mode::SoftEdge, "screen"}}};
+    },
+    [](WipeTransition) -> Cases {
+        return {{"Wipe", WipeTransition{kDuration, WipeTransition::Mode::Grow, "screen"}}};
+    },
+    [](RotateTransition) -> Cases { return {{"Rotate", RotateTransition{kDuration}}}; },
+    [](LensFlareTransition) -> Cases {
+        return {{"LensFlare", LensFlareTransition{kDuration, "screen", 0, kDuration}}};
+    },
+    [](TwistTransition) -> Cases { return {{"Twist", TwistTransition{kDuration}}}; },
+    [](BoundTransition) -> Cases {
+        return {{"Bound", BoundTransition{kDuration, BoundTransition::Mode::Swell, 3, 80, 60}}};
+    },
+    [](KacchinTransition) -> Cases { return {{"Kacchin", KacchinTransition{kDuration}}}; },
+    [](GlassTransition) -> Cases { return {{"Glass", GlassTransition{kDuration}}}; },
+    [](FireTransition) -> Cases { return {{"Fire", FireTransition{kDuration}}}; },
+    [](WaterTransition) -> Cases { return {{"Water", WaterTransition{kDuration}}}; },
+    [](FilmTransition) -> Cases {
+        return {{"Film",
+                 FilmTransition{"screen", "scratch", kDuration / 3, kDuration / 3, kDuration / 3}}};
+    },
+    [](RotDoorTransition) -> Cases { return {{"RotDoor", RotDoorTransition{kDuration}}}; },
+    [](BlurTransition) -> Cases {
+        return {{"Blur", BlurTransition{kDuration, BlurTransition::Mode::Grow}}};
+    },
+};
+// clang-format on
+
+// Every kind, in the order of their numbers. A kind without its cases stops the build here, and the
+// compiler names its record.
+Cases EveryKind() {
+    Cases every;
+    ForEachKind([&]<typename Record>() {
+        static_assert(std::is_invocable_v<decltype(kCasesOf), Record>,
+                      "a kind of transition needs its cases in kCasesOf");
+        std::ranges::copy(kCasesOf(Record{}), std::back_inserter(every));
+    });
+    return every;
+}
+
 std::vector<Ratio> TransitionRatios() {
-    const std::pair<std::string_view, Transition> kinds[] = {
-        {"Blt", BltTransition{kDuration}},
-        {"Fade", FadeTransition{kDuration}},
-        {"Alpha, two stages",
-         AlphaTransition{kDuration, AlphaTransition::Mode::TwoStage, "screen"}},
-        {"Alpha, soft edge", AlphaTransition{kDuration, AlphaTransition::Mode::SoftEdge, "screen"}},
-        {"Wipe", WipeTransition{kDuration, WipeTransition::Mode::Grow, "screen"}},
-        {"Rotate", RotateTransition{kDuration}},
-        {"LensFlare", LensFlareTransition{kDuration, "screen", 0, kDuration}},
-        {"Twist", TwistTransition{kDuration}},
-        {"Bound", BoundTransition{kDuration, BoundTransition::Mode::Swell, 3, 80, 60}},
-        {"Kacchin", KacchinTransition{kDuration}},
-        {"Glass", GlassTransition{kDuration}},
-        {"Fire", FireTransition{kDuration}},
-        {"Water", WaterTransition{kDuration}},
-        {"Film", FilmTransition{"screen", "scratch", kDuration / 3, kDuration / 3, kDuration / 3}},
-        {"RotDoor", RotDoorTransition{kDuration}},
-        {"Blur", BlurTransition{kDuration, BlurTransition::Mode::Grow}},
-    };
+    const Cases kinds = EveryKind();
     std::vector<Ratio> ratios;
     for (const auto& [name, kind] : kinds)
         ratios.emplace_back(Run(name, kind), BlendRun(), kFrameBar);

@@ -92,12 +92,12 @@ function(compile_command json index file_var directory_var flags_var)
     set(${flags_var} "${flags}" PARENT_SCOPE)
 endfunction()
 
-# compiled_includes(<records> <file> <directory> <scratch> <flags>...): the records of what the
-# compiler includes when it preprocesses the file with the flags, in the directory. It writes its
-# text to the files <scratch>.*, which are removed after.
-function(compiled_includes records_var file directory scratch)
-    set(flags ${ARGN})
-    execute_process(COMMAND ${flags} -E -dI -H ${file} WORKING_DIRECTORY ${directory}
+# preprocess(<output> <file> <directory> <scratch> <flags>...): includes.awk's records of the file
+# as the compiler preprocesses it with the flags, in the directory, one a line, with the paths as
+# the compiler gave them. The compiler's text goes to the files <scratch>.*, which are removed
+# after.
+function(preprocess output_var file directory scratch)
+    execute_process(COMMAND ${ARGN} -E -dI -H ${file} WORKING_DIRECTORY ${directory}
                     OUTPUT_FILE ${scratch}.i ERROR_FILE ${scratch}.list RESULT_VARIABLE result)
     if(result EQUAL 0)
         execute_process(COMMAND awk -f ${includes_awk} ${scratch}.i ${scratch}.list
@@ -110,14 +110,19 @@ function(compiled_includes records_var file directory scratch)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "The compiler's includes of ${file} could not be read")
     endif()
+    set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
 
-    # Where the compiler looks for an include: a quoted name first in the including file's folder
-    # and the -iquote folders, then both kinds in the -I, -isystem and -idirafter folders.
+# search_dirs(<quoted> <both> <directory> <flags>...): where the compiler looks for an include, as
+# real paths, relative ones taken from the directory. A quoted name is looked for first in the
+# including file's folder and the -iquote folders, <quoted>; then both kinds in the -I, -isystem
+# and -idirafter folders, <both>.
+function(search_dirs quoted_var both_var directory)
     foreach(kind iquote I isystem idirafter)
         set(dirs_${kind} "")
     endforeach()
     set(kind "")
-    foreach(flag IN LISTS flags)
+    foreach(flag IN LISTS ARGN)
         if(kind)
             file(REAL_PATH "${flag}" dir BASE_DIRECTORY "${directory}")
             list(APPEND dirs_${kind} "${dir}")
@@ -131,7 +136,56 @@ function(compiled_includes records_var file directory scratch)
             endif()
         endif()
     endforeach()
-    set(search_dirs ${dirs_I} ${dirs_isystem} ${dirs_idirafter})
+    set(both ${dirs_I} ${dirs_isystem} ${dirs_idirafter})
+    set(${quoted_var} "${dirs_iquote}" PARENT_SCOPE)
+    set(${both_var} "${both}" PARENT_SCOPE)
+endfunction()
+
+# find_include(<var> <name> <includer> <directory> QUOTED <dir>... BOTH <dir>...): the encoded real
+# path of the file that an include of <name>, with its quotes or angle brackets, names in the
+# encoded path <includer>, found as the compiler finds it in the folders that search_dirs() gives;
+# empty where there is none. Relative paths are taken from the directory.
+function(find_include var name includer directory)
+    cmake_parse_arguments(PARSE_ARGV 4 arg "" "" "QUOTED;BOTH")
+    set(${var} "" PARENT_SCOPE)
+    if(NOT name MATCHES "^([\"<])(.*)[\">]$")
+        return()
+    endif()
+    set(opening "${CMAKE_MATCH_1}")
+    set(spelled "${CMAKE_MATCH_2}")
+    decode_path(spelled)
+    set(included "")
+    if(IS_ABSOLUTE "${spelled}")
+        set(dirs "")
+        set(included "${spelled}")
+    elseif(opening STREQUAL "<")
+        set(dirs ${arg_BOTH})
+    else()
+        decode_path(includer)
+        get_filename_component(includer_dir "${includer}" DIRECTORY)
+        file(REAL_PATH "${includer_dir}" includer_dir BASE_DIRECTORY "${directory}")
+        set(dirs "${includer_dir}" ${arg_QUOTED} ${arg_BOTH})
+    endif()
+    foreach(dir IN LISTS dirs)
+        if(EXISTS "${dir}/${spelled}" AND NOT IS_DIRECTORY "${dir}/${spelled}")
+            set(included "${dir}/${spelled}")
+            break()
+        endif()
+    endforeach()
+    if(included STREQUAL "")
+        return()
+    endif()
+    file(REAL_PATH "${included}" included)
+    encode_path(included)
+    set(${var} "${included}" PARENT_SCOPE)
+endfunction()
+
+# compiled_includes(<records> <file> <directory> <scratch> <flags>...): the records of what the
+# compiler includes when it preprocesses the file with the flags, in the directory. It writes its
+# text to the files <scratch>.*, which are removed after.
+function(compiled_includes records_var file directory scratch)
+    preprocess(output "${file}" "${directory}" "${scratch}" ${ARGN})
+    search_dirs(quoted_dirs both_dirs "${directory}" ${ARGN})
 
     set(source "${file}")
     encode_path(source)
@@ -155,37 +209,13 @@ function(compiled_includes records_var file directory scratch)
         below_roots(below "${includer}")
         if(NOT below)
             continue()
-        endif()
-        if(NOT included STREQUAL "")
+        elseif(NOT included STREQUAL "")
             real_path(included "${included}" "${directory}")
-        elseif(name MATCHES "^([\"<])(.*)[\">]$")
+        else()
             # Read before, or a system header: find it as the compiler does. (A file with
             # #pragma once whose bytes are those of one read before is not read again either.)
-            set(opening "${CMAKE_MATCH_1}")
-            set(spelled "${CMAKE_MATCH_2}")
-            decode_path(spelled)
-            if(IS_ABSOLUTE "${spelled}")
-                set(dirs "")
-                set(included "${spelled}")
-            elseif(opening STREQUAL "<")
-                set(dirs ${search_dirs})
-            else()
-                decode_path(raw_includer)
-                get_filename_component(includer_dir "${raw_includer}" DIRECTORY)
-                file(REAL_PATH "${includer_dir}" includer_dir BASE_DIRECTORY "${directory}")
-                set(dirs "${includer_dir}" ${dirs_iquote} ${search_dirs})
-            endif()
-            foreach(dir IN LISTS dirs)
-                if(EXISTS "${dir}/${spelled}" AND NOT IS_DIRECTORY "${dir}/${spelled}")
-                    set(included "${dir}/${spelled}")
-                    break()
-                endif()
-            endforeach()
-            if(included STREQUAL "")
-                continue()
-            endif()
-            file(REAL_PATH "${included}" included)
-            encode_path(included)
+            find_include(included "${name}" "${raw_includer}" "${directory}"
+                         QUOTED ${quoted_dirs} BOTH ${both_dirs})
         endif()
         below_roots(below "${included}")
         if(below)

@@ -163,8 +163,8 @@ void CSEBuffer::MoveSlot(int handle, int step) {
     if (!slot) return;
     if (!slot->buffer->Status().playing) {
         slot->playing = false;
-        // Nobody must be left waiting for a fade that outlasts its sound.
-        slot->fade = {};
+        // A fade that outlasts its sound stays as it was, and so does a request to finish it:
+        // whoever waits on a fade also asks whether the sound still plays.
         if (slot->autoFree) Free(handle);
         return;
     }

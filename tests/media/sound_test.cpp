@@ -429,10 +429,17 @@ TEST_F(Effects, FadesMuteAndVolumeMultiply) {
     EXPECT_EQ(mEffects.GetName(handle), "low");
 }
 
-TEST_F(Effects, AFadeEndsWithItsSound) {
+TEST_F(Effects, ASoundThatEndsLeavesItsFadeAndARequestToFinishOneForItsNextPlay) {
     const int handle = mEffects.Read("low");
     mEffects.Play(handle, 5000, false);
     Listen(600);
+    EXPECT_FALSE(mEffects.IsPlay(handle));
+    EXPECT_EQ(mEffects.GetFadeMode(handle), FadeMode::In);
+
+    mEffects.FinishFade(handle);
+    Listen(100);
+    mEffects.Play(handle, 1000, false);
+    EXPECT_NEAR(Amplitude(Listen(100)), kLoudest, kLevelError);
     EXPECT_EQ(mEffects.GetFadeMode(handle), FadeMode::None);
 }
 

@@ -66,6 +66,8 @@ std::vector<Case> Cases() {
         {"voice awaited", Voice(false).Add(VOICEWAIT), 2000, false},
         {"voice stops", Voice(false).Add(VOICESTOP), 0, false},
         {"effect by name", Script().Add(SEPLAY, "BELL", 600, 1), 600, true, false},
+        {"effect ending in its fade-in",
+         Script().Add(SEREAD, 255, "BELL").Add(SEPLAY, 255, 5000, 1, 0), 1000, false, false},
         {"effect's fade-in", Bell(1500).Add(SEWAIT, 255, 0), 1500, true},
         {"effect stops", Bell().Add(SESTOP, 255, 600, 1), 600, false, false},
         {"effect's fade-out", Bell().Add(SESTOP, 255, 600, 0).Add(SEWAIT, 255, 1), 600, false},

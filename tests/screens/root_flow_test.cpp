@@ -49,6 +49,8 @@ protected:
         static const Bytes tone = authoring::WriteOgg(authoring::Tone(440, 2));
         Put("BGM/OLD.OGG", tone);
         Put("BGM/NEW.OGG", tone);
+        // Looped or not, a piece without samples falls silent once its buffer has played.
+        Put("BGM/EMPTY.OGG", authoring::WriteOgg(authoring::Tone(440, 0)));
         ASSERT_TRUE(StartAndShow([&](Host& mainWindow) {
             return std::make_unique<Card>(mainWindow, "red", 0xFFFF0000, mpDiary);
         }));
@@ -181,6 +183,8 @@ TEST_F(ScreenFlow, TheMusicChangeDecidesHowLongAChangeTakes) {
         {{.name = "NEW", .play = true, .delay = 300}, 15, 15, "NEW"},
         {{.name = "OLD", .play = true, .restart = true, .fadeIn = 900}, 33, 36, "OLD"},
         {{.name = "LOST", .play = true, .stopFirst = true, .restart = true}, 5, 5, nullptr},
+        // The 8-second buffer ends long before the fade-in would.
+        {{.name = "EMPTY", .play = true, .restart = true, .fadeIn = 60000}, 268, 275, nullptr},
     };
     for (const auto& [music, least, most, playing] : cases) {
         PlayOldMusic();

@@ -40,8 +40,6 @@ public:
     LayerProperties& GetProp() { return mProp; }
     const LayerProperties& GetProp() const { return mProp; }
     bool IsChanged() const { return mProp.changed; }
-    // Has the page redrawn, as a setter does.
-    void SetChanged() { mProp.changed = true; }
     // Null unless the image is a movie.
     CDIBMovie* Movie() const;
 

@@ -1,5 +1,8 @@
 #include "scenario/snr_vvram.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/bytes.h"
 #include "base/numeric.h"
 #include "base/trace.h"
@@ -19,6 +22,7 @@ bool CDIBSnrVVram::Initialize() {
         if (!image.Create(kScreenWidth, kScreenHeight)) return false;
     }
     mScene = MakeScene();
+    mRedraw = {};
     for (int page = 0; page < kPageCount; ++page) SendPageToDebug(page);
     return true;
 }
@@ -52,7 +56,10 @@ void CDIBSnrVVram::Move(bool skip) {
 
     for (CDIBSnrAction& action : mScene.actions) action.Move(mHost.FrameStep());
     std::array<bool, kPageCount> changed{};
-    for (int page = 0; page < kPageCount; ++page) changed[page] = MovePage(page, skip);
+    for (int page = 0; page < kPageCount; ++page) {
+        const bool marked = std::exchange(mRedraw[page], false);
+        changed[page] = MovePage(page, skip) || marked;
+    }
     for (int page = 0; page < kPageCount; ++page) {
         if (changed[page]) Render(page);
     }
@@ -114,10 +121,11 @@ void CDIBSnrVVram::SetScreenAction(int number) {
 
 void CDIBSnrVVram::RedrawAction(int number) {
     TRACE_CALL();
-    for (Page& page : mScene.pages) {
-        for (CDIBSnrLayer& layer : page.layers) {
-            if (layer.GetProp().action == number) layer.SetChanged();
-        }
+    // Not by the layers' changed flags, which a save made before the next move would hold.
+    for (int page = 0; page < kPageCount; ++page) {
+        mRedraw[page] |= std::ranges::any_of(
+            mScene.pages[page].layers,
+            [&](const CDIBSnrLayer& layer) { return layer.GetProp().action == number; });
     }
     if (mScene.screenAction == number) mHost.BackBuffer().FullRGN();
 }
@@ -181,6 +189,7 @@ void CDIBSnrVVram::Load(ByteReader& in) {
     for (Page& page : scene.pages) page.camera.Load(in);
 
     mScene = std::move(scene);
+    mRedraw = {};
     for (int page = 0; page < kPageCount; ++page) Render(page);
 }
 

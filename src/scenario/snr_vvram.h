@@ -53,8 +53,9 @@ public:
     // The action that draws the front page to the screen, or kNoAction.
     void SetScreenAction(int number);
     int GetScreenAction() const { return mScene.screenAction; }
-    // Draws again what the action draws, on both pages and on the screen. An action set up anew or
-    // freed reports no change while at rest, yet it looks different from what it was before.
+    // Draws again what the action draws, on both pages and on the screen, in the next move. An
+    // action set up anew or freed reports no change while at rest, yet it looks different from what
+    // it was before. Nothing that a save holds changes.
     void RedrawAction(int number);
 
     // `page` is the index, which stays with a page when the roles change.
@@ -89,6 +90,8 @@ private:
     Host& mHost;
     std::array<CDIBImage, kPageCount> mImages;
     Scene mScene;
+    // Pages that the next move redraws whatever their layers and cameras say.
+    std::array<bool, kPageCount> mRedraw{};
     std::unique_ptr<CDIBOverlap> mpOverlap;
 };
 

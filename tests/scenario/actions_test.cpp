@@ -202,6 +202,24 @@ TEST_F(Actions, RasterFadesComeOutWholeWhereTheirArithmeticDoes) {
     EXPECT_EQ(mPage->At(mPlace.left + 198, mPlace.top - 1), kBlue) << "column 50 rises a row";
 }
 
+// A frame's step longer than the doubled wave period leaves the phase further past its end after
+// every frame, as the saved phase shows. The waves still repeat with their period hours later.
+TEST_F(Actions, ARasterWaveFasterThanTheFramesKeepsItsShape) {
+    constexpr int kFrames = 1'000'000;  // 8 hours at 30 ms
+    Play(RasterSetup{0, 0, 10, 40, RasterSetup::Mode::Horizontal});
+    Frame(0);
+    const auto atRest = SolidPicture(kScreenWidth, kScreenHeight, 0);
+    mPage->Copy(*atRest);
+
+    for (int frame = 0; frame < kFrames; ++frame) mAction.Move(30);
+    const Bytes record = Saved();
+    ByteReader saved(record);
+    saved.Seek(217);
+    ASSERT_EQ(saved.I32(), kFrames * (30 - 20)) << "the phase, 500,000 doubled periods of 20 ms";
+    Frame(0);
+    EXPECT_TRUE(SamePixels(*mPage, *atRest));
+}
+
 TEST_F(Actions, ABlendedRasterCoversEachPixelOnceInEveryFrame) {
     mBlend = true;
     mPlace = {100, 100, 700, 500};

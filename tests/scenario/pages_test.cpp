@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "base/overloaded.h"
 #include "media/movie_sprite.h"
+#include "scenario/snr_base_screen.h"
 #include "screens/host.h"
 #include "screens/transitions/transition.h"
 #include "support/pictures.h"
@@ -387,6 +388,52 @@ TEST(RemadeAction, RedrawsWhatItsPredecessorLeftAtRest) {
         rig.RunFrames(2);
         EXPECT_EQ(rig.Painted(), (Rect{0, 0, 100, 100})) << "a rotation at rest in the box's place";
     }
+}
+
+// Saves the pages at each LPT, between two commands of a frame, as a title's screen does.
+class SavingScreen final : public CDIBSnrBaseScreen {
+public:
+    SavingScreen(Host& host, Bytes& saved) : CDIBSnrBaseScreen(host, nullptr), mSaved(saved) {}
+
+    bool Initialize(const ScenarioStart& start) override {
+        return CDIBSnrBaseScreen::Initialize(start) && mpBuffer->Read(start.file);
+    }
+
+    void MoveCmdLPT() override {
+        ByteWriter out;
+        Pages().Save(out);
+        mSaved = out.Finish();
+        CDIBSnrBaseScreen::MoveCmdLPT();
+    }
+
+private:
+    Bytes& mSaved;
+};
+
+// The redraw that a remade action asks for is no change of the layer's own, and a save in the same
+// frame holds the layer as the previous frame left it.
+TEST(RemadeAction, LeavesTheSavedLayersAsTheyWere) {
+    // The rotation's record holds two ints more than an idle action's.
+    constexpr size_t kLayerToCome = kFirstLayer + 8 + (kLayersPerPage + 1) * kLayerBytes;
+    PageRig rig;
+    const Script script = Script()
+                              .Add(LYACTION, 1, 4)
+                              .Add(ATIMES, 200)
+                              .Add(AWAIT, 0, 0, 0, 0, 0, 0)
+                              .Add(ACTMAKE, 4, 0, 1000, 0, 0)
+                              .Add(LPT, 0);
+    rig.Put("ZSD/START.ZSD", PageRig::WithEnding(script).Compile());
+    Bytes saved;
+    ASSERT_TRUE(rig.StartAndShow([&](Host& host) -> std::unique_ptr<CDIBBaseScreen> {
+        auto screen = std::make_unique<SavingScreen>(host, saved);
+        return screen->Initialize({.file = "START"}) ? std::move(screen) : nullptr;
+    }));
+    ASSERT_TRUE(rig.RunUntil([&] { return !saved.empty(); }));
+
+    ByteReader in(saved);
+    in.Seek(kLayerToCome + 91);
+    ASSERT_EQ(in.I32(), 5) << "the layer that names the action";
+    EXPECT_EQ(saved[kLayerToCome], 0) << "its changed flag";
 }
 
 // The layer of the page to come keeps the freed number and so shows nothing, not the still flames.

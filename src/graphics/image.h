@@ -109,12 +109,14 @@ public:
     // Without an open font nothing is drawn.
     void BeginDrawString(const FontStyle& style);
     void EndDrawString();
-    // Anti-aliased; the colour's alpha is not used.
+    // Anti-aliased glyphs side by side along x, whatever the escapement, and without underline
+    // or strike-out; the colour's alpha is not used.
     void DrawString(int x, int y, Pixel colour, std::string_view text);
     // The same over a shadow that is offset by (dx, dy).
     void DrawStringS(int x, int y, int dx, int dy, Pixel colour, Pixel shadowColour,
                      std::string_view text);
-    // Hard-edged and blended by the colour's alpha; honours line breaks.
+    // Hard-edged and blended by the colour's alpha, with the font's underline, strike-out and
+    // turned baseline; honours line breaks.
     void DrawString2(int x, int y, Pixel colour, std::string_view text);
 
     // Mosaic and fog over the whole image; both keep alpha.

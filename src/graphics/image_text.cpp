@@ -25,7 +25,7 @@ void CDIBImage::EndDrawString() {
 void CDIBImage::DrawString(int x, int y, Pixel colour, std::string_view text) {
     TRACE_CALL();
     if (!mFont) return;
-    mFont->Rasterise(text, {x, y}, GlyphEdges::Smooth, Bounds(), [&](Point at, int ink) {
+    mFont->RasteriseGlyphs(text, {x, y}, GlyphEdges::Smooth, Bounds(), [&](Point at, int ink) {
         Pixel& pixel = At(at.x, at.y);
         pixel = Mix(pixel, colour, CoverageOf(ink), Arithmetic::Exact) | kAlphaMask;
     });

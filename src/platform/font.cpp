@@ -201,14 +201,8 @@ void Font::Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, con
         const uint16_t code = CharCode(line, at);
         const Point pen = typeface.Along(start, distance);
         distance = SaturatingAdd(distance, typeface.Advance(code));
-        if (IsBlank(code) || Intersect(typeface.Reach(pen, pen), clip).IsEmpty()) continue;
-
-        const GlyphBitmap& glyph = typeface.GetGlyph(code, edges);
-        const Rect box{pen.x + glyph.box.left, pen.y + glyph.box.top, pen.x + glyph.box.right,
-                       pen.y + glyph.box.bottom};
-        ForEachPixel(Intersect(box, clip), [&](Point pixel) {
-            const int ink = glyph.ink[(pixel.y - box.top) * box.Width() + pixel.x - box.left];
-            if (ink != 0 && !typeface.IsOnRule(pixel, start, width)) sink(pixel, ink);
+        InkGlyph(code, pen, edges, clip, [&](Point pixel, int ink) {
+            if (!typeface.IsOnRule(pixel, start, width)) sink(pixel, ink);
         });
     }
 
@@ -216,6 +210,30 @@ void Font::Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, con
     const Rect reach = typeface.Reach(start, typeface.Along(start, width));
     ForEachPixel(Intersect(reach, clip), [&](Point pixel) {
         if (typeface.IsOnRule(pixel, start, width)) sink(pixel, kFullInk);
+    });
+}
+
+void Font::RasteriseGlyphs(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
+                           const InkSink& sink) const {
+    line = UpToTerminator(line);
+    Point pen{topLeft.x, SaturatingAdd(topLeft.y, Ascent())};
+    for (size_t at = 0; at < line.size(); at += CharLength(line, at)) {
+        const uint16_t code = CharCode(line, at);
+        InkGlyph(code, pen, edges, clip, sink);
+        pen.x = SaturatingAdd(pen.x, mpTypeface->Advance(code));
+    }
+}
+
+void Font::InkGlyph(uint16_t code, Point pen, GlyphEdges edges, const Rect& clip,
+                    const InkSink& sink) const {
+    Typeface& typeface = *mpTypeface;
+    if (IsBlank(code) || Intersect(typeface.Reach(pen, pen), clip).IsEmpty()) return;
+    const GlyphBitmap& glyph = typeface.GetGlyph(code, edges);
+    const Rect box{pen.x + glyph.box.left, pen.y + glyph.box.top, pen.x + glyph.box.right,
+                   pen.y + glyph.box.bottom};
+    ForEachPixel(Intersect(box, clip), [&](Point pixel) {
+        const int ink = glyph.ink[(pixel.y - box.top) * box.Width() + pixel.x - box.left];
+        if (ink != 0) sink(pixel, ink);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,15 +48,23 @@ public:
     int Ascent() const;
     // The cells that unturned text fills, line breaks included.
     Size Measure(std::string_view text) const;
-    // Reports the inked pixels of one line, character by character, leaving out those beyond
-    // `clip`.
+    // Report the inked pixels of one line, character by character, leaving out those beyond
+    // `clip`. Rasterise sets the whole line: along the baseline that the escapement turns, with
+    // the underline and the strike-out. RasteriseGlyphs sets the glyphs alone, moving from one to
+    // the next along x by the cell width whatever the escapement.
     void Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
                    const InkSink& sink) const;
+    void RasteriseGlyphs(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
+                         const InkSink& sink) const;
 
     // A line ends at "\n", "\r" or "\r\n".
     static std::vector<std::string_view> SplitLines(std::string_view text);
 
 private:
+    // One glyph, with its pen on the baseline. Blanks have no ink.
+    void InkGlyph(uint16_t code, Point pen, GlyphEdges edges, const Rect& clip,
+                  const InkSink& sink) const;
+
     std::shared_ptr<Typeface> mpTypeface;
 };
 

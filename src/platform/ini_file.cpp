@@ -1,22 +1,23 @@
 #include "platform/ini_file.h"
 
+#include <system_error>
+
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include "base/diagnostic.h"
+
 namespace velmira {
-namespace {
-
-constexpr uint64_t kMaxIniFileSize = 1 << 20;
-
-}  // namespace
 
 struct IniFile::Contents : CSimpleIniA {};
 
 IniFile::IniFile(Path path) : mPath(std::move(path)), mpContents(std::make_unique<Contents>()) {
     mpContents->SetSpaces(false);
-    if (const std::optional<Bytes> bytes = ReadWholeFile(mPath, kMaxIniFileSize)) {
-        mpContents->LoadData(std::string(AsText(*bytes)));
-    }
+    std::error_code error;
+    if (!std::filesystem::exists(mPath, error) && !error) return;
+    const std::optional<Bytes> bytes = ReadWholeFile(mPath);
+    mReadWhole = bytes && mpContents->LoadData(std::string(AsText(*bytes))) >= 0;
+    if (!mReadWhole) mpContents->Reset();
 }
 
 IniFile::~IniFile() = default;
@@ -32,6 +33,10 @@ void IniFile::Set(const std::string& section, const std::string& key, const std:
 }
 
 bool IniFile::Save() const {
+    if (!mReadWhole) {
+        PrintDiagnostic("cannot read " + mPath.string() + " whole; left it as it is");
+        return false;
+    }
     std::string text;
     return mpContents->Save(text, /*a_bAddSignature=*/true) == SI_OK &&
            ReplaceFile(mPath, AsBytes(text));

@@ -19,7 +19,8 @@ public:
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     void Set(const std::string& section, const std::string& key, const std::string& value);
 
-    // Replaces the file atomically.
+    // Replaces the file atomically. A file that is there but couldn't be read whole is left as it
+    // is, and saving it fails, so that nothing in it is lost.
     bool Save() const;
 
 private:
@@ -27,6 +28,7 @@ private:
 
     Path mPath;
     std::unique_ptr<Contents> mpContents;
+    bool mReadWhole = true;
 };
 
 }  // namespace velmira

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "base/numeric.h"
 #include "base/text.h"
@@ -12,27 +13,41 @@
 namespace velmira {
 namespace {
 
-// A record of a list file: its leading numbers, then the names that follow them.
+// A record of a list file: each parameter's text, or its value when it isn't a string.
 struct ListRecord {
-    std::vector<int> numbers;
-    std::vector<std::string> names;
-    size_t paramCount = 0;
+    std::vector<std::variant<int, std::string>> params;
 
-    bool IsOf(int section, size_t numberCount) const {
-        return numbers.size() == numberCount && numbers[0] == section && numbers[1] == 0;
+    // Whether the first `count` parameters are values, the first two of them the section and 0.
+    bool IsOf(int section, size_t count) const {
+        const auto isValue = [](const auto& param) { return std::holds_alternative<int>(param); };
+        return params.size() >= count &&
+               std::ranges::all_of(std::span(params).first(count), isValue) &&
+               Value(0) == section && Value(1) == 0;
+    }
+
+    int Value(size_t index) const { return std::get<int>(params[index]); }
+
+    // Nothing unless there are that many names there, each shorter than kNameSize.
+    std::optional<std::vector<std::string>> Names(size_t first, size_t count) const {
+        if (params.size() < first || params.size() - first < count) return std::nullopt;
+        std::vector<std::string> names;
+        for (size_t i = first; i < first + count; ++i) {
+            const auto* name = std::get_if<std::string>(&params[i]);
+            if (!name || name->size() >= kNameSize) return std::nullopt;
+            names.push_back(*name);
+        }
+        return names;
     }
 };
 
 ListRecord ReadRecord(const CSnrBuffer& list) {
-    ListRecord record{.paramCount = static_cast<size_t>(list.GetNumParam())};
-    SnrParam param = list.GetParam();
-    for (; !param.bytes.empty() && !list.IsStringParam(param); param = list.NextParam(param)) {
-        record.numbers.push_back(list.GetValueParam(param));
-    }
-    for (; list.IsStringParam(param); param = list.NextParam(param)) {
-        std::string name = list.GetStringParam(param);
-        if (name.size() >= kNameSize) break;
-        record.names.push_back(std::move(name));
+    ListRecord record;
+    for (SnrParam param = list.GetParam(); !param.bytes.empty(); param = list.NextParam(param)) {
+        if (list.IsStringParam(param)) {
+            record.params.emplace_back(list.GetStringParam(param));
+        } else {
+            record.params.emplace_back(list.GetValueParam(param));
+        }
     }
     return record;
 }
@@ -73,14 +88,16 @@ bool Gallery::ReadCGList(CFileJoin& scenarios) {
     TRACE_CALL();
     constexpr size_t kNumbers = 4;
     mPictures = {};
-    return ForEachRecord(scenarios, "CGLIST", [&](ListRecord record) {
+    return ForEachRecord(scenarios, "CGLIST", [&](const ListRecord& record) {
+        // Whatever follows the names doesn't matter.
         if (!record.IsOf(snr::kPictureListSection, kNumbers) ||
-            record.paramCount > kNumbers + kVariantsPerPicture)
+            record.params.size() > kNumbers + kVariantsPerPicture)
             return;
-        const int variantCount = record.numbers[2];
-        if (!IsIndex(variantCount, record.names.size() + 1)) return;
-        record.names.resize(variantCount);
-        AddToGroup(mPictures, record.numbers[3], kPicturesPerGroup, std::move(record.names));
+        const int variantCount = record.Value(2);
+        if (!IsIndex(variantCount, kVariantsPerPicture + 1)) return;
+        if (auto names = record.Names(kNumbers, static_cast<size_t>(variantCount))) {
+            AddToGroup(mPictures, record.Value(3), kPicturesPerGroup, std::move(*names));
+        }
     });
 }
 
@@ -88,18 +105,20 @@ bool Gallery::ReadSceneList(CFileJoin& scenarios) {
     TRACE_CALL();
     constexpr size_t kNumbers = 3;
     mScenes = {};
-    return ForEachRecord(scenarios, "SCENELIST", [&](ListRecord record) {
-        if (!record.IsOf(snr::kSceneListSection, kNumbers) || record.paramCount != kNumbers + 1 ||
-            record.names.empty())
+    return ForEachRecord(scenarios, "SCENELIST", [&](const ListRecord& record) {
+        if (!record.IsOf(snr::kSceneListSection, kNumbers) || record.params.size() != kNumbers + 1)
             return;
-        AddToGroup(mScenes, record.numbers[2], kScenesPerGroup, std::move(record.names.front()));
+        if (auto names = record.Names(kNumbers, 1)) {
+            AddToGroup(mScenes, record.Value(2), kScenesPerGroup, std::move(names->front()));
+        }
     });
 }
 
 void Gallery::SetCGFlag(std::string_view name) {
+    const std::string_view key = WithoutExtension(name);
     for (int group = 0; group < kGroups; ++group) {
-        for (int picture = 0; picture < std::ssize(mPictures[group]); ++picture) {
-            if (const auto variant = IndexOf(mPictures[group][picture], WithoutExtension(name))) {
+        for (int picture = 0; picture < kPicturesPerGroup; ++picture) {
+            if (const auto variant = FindVariant(group, picture, key)) {
                 mSeen.pictures[PictureFlagIndex(group, picture, *variant)] = 1;
                 return;
             }
@@ -117,6 +136,15 @@ void Gallery::SetSceneFlag(std::string_view name) {
             return;
         }
     }
+}
+
+// The places that the list leaves free hold empty names, which an empty key finds too.
+std::optional<int> Gallery::FindVariant(int group, int picture, std::string_view key) const {
+    std::span<const std::string> names;
+    if (picture < std::ssize(mPictures[group])) names = mPictures[group][picture];
+    if (const auto variant = IndexOf(names, key)) return variant;
+    if (key.empty() && names.size() < kVariantsPerPicture) return static_cast<int>(names.size());
+    return std::nullopt;
 }
 
 std::span<const Gallery::Picture> Gallery::Pictures(int group) const {

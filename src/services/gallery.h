@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ public:
     bool ReadCGList(CFileJoin& scenarios);
     bool ReadSceneList(CFileJoin& scenarios);
 
-    // The name may carry an extension. One that isn't listed changes nothing.
+    // The name may carry an extension. One that isn't listed changes nothing, but an empty one
+    // marks the first place that holds no name: the list's free places count as empty names.
     void SetCGFlag(std::string_view name);
     void SetSceneFlag(std::string_view name);
 
@@ -52,6 +54,8 @@ public:
     void SetSeenFlags(const Flags& flags) { mSeen = flags; }
 
 private:
+    std::optional<int> FindVariant(int group, int picture, std::string_view key) const;
+
     std::array<std::vector<Picture>, kGroups> mPictures;
     std::array<std::vector<std::string>, kGroups> mScenes;
     Flags mSeen;

@@ -48,26 +48,43 @@ TEST(Text, SpacesOnlyAdvanceAndATerminatorEndsTheText) {
     EXPECT_EQ(Font(Gothic(20)).Measure(ToSjis("表A\r\n\nｶﾅ")), (Size{30, 60}));
 }
 
+FontStyle Styled(void (*change)(FontStyle&)) {
+    FontStyle style = Gothic(24);
+    change(style);
+    return style;
+}
+
 TEST(Text, StylesChangeTheInk) {
-    const auto styled = [](auto change, std::string_view text) {
-        FontStyle style = Gothic(24);
-        change(style);
-        return Written(style, text);
-    };
     const auto plain = Written(Gothic(24), "｜");
     EXPECT_GT(InkedPixels(*Written(Gothic(24, kBoldWeight), "漢")),
               InkedPixels(*Written(Gothic(24), "漢")));
-    EXPECT_GE(PaintedBounds(*styled([](FontStyle& s) { s.italic = true; }, "｜")).Width(),
+    EXPECT_GE(PaintedBounds(*Written(Styled([](FontStyle& s) { s.italic = true; }), "｜")).Width(),
               PaintedBounds(*plain).Width() + 3);
-    EXPECT_EQ(PaintedBounds(*styled([](FontStyle& s) { s.underline = true; }, "　 ")),
-              (Rect{50, 73, 86, 74}));
-    EXPECT_EQ(PaintedBounds(*styled([](FontStyle& s) { s.strikeout = true; }, "　 ")),
-              (Rect{50, 62, 86, 63}));
+}
 
-    const Rect upwards = PaintedBounds(*styled([](FontStyle& s) { s.escapement = 900; }, "一一"));
-    EXPECT_LT(upwards.Width(), 6);
-    EXPECT_GT(upwards.Height(), 40);
-    EXPECT_LT(upwards.top, 50);
+TEST(Text, OnlyTheWholeLineHasRulesAndATurnedBaseline) {
+    const auto line = [](const FontStyle& style, std::string_view utf8) {
+        auto image = SolidPicture(150, 150, 0);
+        image->BeginDrawString(style);
+        image->DrawString2(50, 50, kInk, ToSjis(utf8));
+        return PaintedBounds(*image);
+    };
+    const FontStyle underlined = Styled([](FontStyle& s) { s.underline = true; });
+    const FontStyle struckOut = Styled([](FontStyle& s) { s.strikeout = true; });
+    const FontStyle upwards = Styled([](FontStyle& s) { s.escapement = 900; });
+    EXPECT_EQ(line(underlined, "　 "), (Rect{50, 73, 86, 74}));
+    EXPECT_EQ(line(struckOut, "　 "), (Rect{50, 62, 86, 63}));
+    const Rect turned = line(upwards, "一一");
+    EXPECT_LT(turned.Width(), 6);
+    EXPECT_GT(turned.Height(), 40);
+    EXPECT_LT(turned.top, 50);
+
+    // Glyph by glyph, each turned on its own and a cell further along x.
+    EXPECT_EQ(InkedPixels(*Written(underlined, "　 ")), 0);
+    EXPECT_EQ(InkedPixels(*Written(struckOut, "　 ")), 0);
+    EXPECT_TRUE(SamePixels(*Written(underlined, "漢"), *Written(Gothic(24), "漢")));
+    EXPECT_LT(PaintedBounds(*Written(upwards, "一")).Width(), 6);
+    EXPECT_TRUE(SamePixels(*Written(upwards, "　一"), *Written(upwards, "一", {74, 50})));
 }
 
 TEST(Text, SmoothInkIsOpaqueAndCoversAtLeastAQuarter) {

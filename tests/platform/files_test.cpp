@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "base/text.h"
 #include "platform/case_blind_folder.h"
 #include "platform/ini_file.h"
@@ -62,6 +64,56 @@ TEST(IniFile, SavingKeepsWhatIsNotOurs) {
     EXPECT_EQ(saved.Get("System", "Speed"), "4");
     EXPECT_EQ(saved.Get("System", "Other"), "\x95\x5C");
     EXPECT_TRUE(folder.ReadText("a.ini").starts_with("; mine"));
+}
+
+TEST(IniFile, ALargeFileIsReadWholeAndKeepsAllItsKeys) {
+    TempFolder folder;
+    std::string text = "[System]\r\nSPEED=3\r\n[Other]\r\n";
+    constexpr int kKeys = 11000;
+    for (int key = 0; key < kKeys; ++key) {
+        text += "Key" + std::to_string(key) + "=" + std::string(100, 'v') + "\r\n";
+    }
+    ASSERT_GT(text.size(), size_t{1} << 20);
+    folder.WriteText("big.ini", text);
+
+    IniFile ini(folder / "big.ini");
+    EXPECT_EQ(ini.Get("System", "Speed"), "3");
+    ini.Set("System", "Speed", "4");
+    ASSERT_TRUE(ini.Save());
+
+    const IniFile saved(folder / "big.ini");
+    EXPECT_EQ(saved.Get("System", "Speed"), "4");
+    int kept = 0;
+    for (int key = 0; key < kKeys; ++key) {
+        kept += saved.Get("Other", "Key" + std::to_string(key)) == std::string(100, 'v');
+    }
+    EXPECT_EQ(kept, kKeys);
+}
+
+TEST(IniFile, OneThatCannotBeReadWholeIsLeftAsItIs) {
+    TempFolder folder;
+    const Path path = folder / "huge.ini";
+    folder.WriteText("huge.ini", "[System]\r\nSpeed=3\r\n");
+    // Sparse, so it takes no room on the disk.
+    std::filesystem::resize_file(path, kMaxWholeFileSize + 1);
+
+    IniFile ini(path);
+    EXPECT_EQ(ini.Get("System", "Speed"), std::nullopt);
+    ini.Set("System", "Speed", "4");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ini.Save());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "velmira: cannot read " + path.string() + " whole; left it as it is\n");
+    EXPECT_EQ(std::filesystem::file_size(path), kMaxWholeFileSize + 1);
+    const std::string kept = "[System]\r\nSpeed=3\r\n";
+    std::string start(kept.size(), '\0');
+    std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+    EXPECT_EQ(start, kept);
+
+    IniFile fresh(folder / "new.ini");
+    fresh.Set("System", "Speed", "4");
+    EXPECT_TRUE(fresh.Save());
+    EXPECT_EQ(IniFile(folder / "new.ini").Get("System", "Speed"), "4");
 }
 
 }  // namespace

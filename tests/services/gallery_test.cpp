@@ -1,0 +1,72 @@
+#include "services/gallery.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "authoring/script.h"
+#include "resources/file_join.h"
+#include "support/temp_folder.h"
+
+namespace velmira {
+namespace {
+
+using Pictures = std::vector<Gallery::Picture>;
+
+class GalleryLists : public testing::Test {
+protected:
+    Gallery Listing(const authoring::Script& list) {
+        mFolder.Write("ZSD/CGLIST.ZSD", list.Compile());
+        EXPECT_TRUE(mSource.Initialize(mFolder.Root(), "ZSD", ".ZSD"));
+        Gallery gallery;
+        EXPECT_TRUE(gallery.ReadCGList(mSource));
+        return gallery;
+    }
+
+    static auto SeenCount(const Gallery& gallery) {
+        return std::ranges::count(gallery.SeenFlags().pictures, 1);
+    }
+
+private:
+    TempFolder mFolder;
+    CFileJoin mSource;
+};
+
+TEST_F(GalleryLists, APictureRecordIsFourValuesAndTheNamesThatTheyCount) {
+    constexpr int kGroup = 3;
+    const Gallery gallery = Listing(authoring::Script()
+                                        .Setup(100, 0, 2, kGroup, "A", "B")
+                                        .Setup(100, 0, 0, kGroup, 7)
+                                        .Setup(100, 0, 1, kGroup, "C", 7, "ignored")
+                                        .Setup(100, 0, 2, kGroup, "too few")
+                                        .Setup(100, 0, 1, kGroup, 7, "after a value")
+                                        .Setup(100, 1, 1, kGroup, "other item")
+                                        .Setup(100, 0, -1, kGroup)
+                                        .Setup(100, 0, 1, 20, "no such group")
+                                        .Setup(100, 0, 1, kGroup, std::string(64, 'L'))
+                                        .ListPicture(kGroup, Gallery::Picture(21, "too many"))
+                                        .ListPicture(kGroup, {"D"}));
+
+    EXPECT_EQ(Pictures(gallery.Pictures(kGroup).begin(), gallery.Pictures(kGroup).end()),
+              (Pictures{{"A", "B"}, {}, {"C"}, {"D"}}));
+    for (int group = 0; group < Gallery::kGroups; ++group) {
+        EXPECT_EQ(gallery.Pictures(group).empty(), group != kGroup) << group;
+    }
+}
+
+TEST_F(GalleryLists, AnEmptyPictureNameMarksTheFirstPlaceWithoutAName) {
+    Gallery gallery = Listing(authoring::Script().ListPicture(0, {"A", "B"}).ListPicture(0, {}));
+    gallery.SetCGFlag("b.zgd");
+    gallery.SetCGFlag("");
+    EXPECT_TRUE(gallery.IsPictureSeen(0, 0, 1));
+    EXPECT_TRUE(gallery.IsPictureSeen(0, 0, 2));
+    EXPECT_EQ(SeenCount(gallery), 2);
+
+    Gallery unlisted = Listing(authoring::Script().ListPicture(1, {"A"}));
+    unlisted.SetCGFlag(".zgd");
+    EXPECT_TRUE(unlisted.IsPictureSeen(0, 0, 0));
+    EXPECT_EQ(SeenCount(unlisted), 1);
+}
+
+}  // namespace
+}  // namespace velmira

@@ -34,7 +34,7 @@ enum Variable {
 enum Layer { BackdropLayer = 0, PropLayer = 2, NellLayer = 5, WickLayer = 6 };
 enum Action { NoAction = -1, HoverAlone, HoverBesideNell, Rainfall, FirstFreeAction };
 
-inline constexpr int kArrow = 0;
+inline constexpr int kArrow = 0x7F00;  // the system cursor's id
 
 // What is on the screen.
 struct View {

@@ -4,7 +4,7 @@
 
 namespace velmira {
 
-// Scenarios name these by their numbers.
+// Numbered as the shell's table of system cursors, which also gives each the id that scenarios use.
 enum class SystemCursor {
     Arrow = 0,
     Wait = 1,

@@ -23,6 +23,10 @@ enum class SystemSound { Cancel = 0, Decide = 1, Cursor = 2 };
 
 inline constexpr int kCursorSlots = 256;
 
+// A system cursor by the number that scenarios give it: 0x7F00 the arrow, 0x7F89 the hand, and so
+// on. A number may name none.
+enum class SystemCursorId : int {};
+
 // What screens need of the main window. It outlives every screen. Texts are Shift-JIS.
 class Host {
 public:
@@ -56,8 +60,10 @@ public:
     virtual void ErrorMemory(std::string_view object, std::string_view name) = 0;
     virtual void ErrorETC(std::string_view object, std::string_view name) = 0;
 
-    // False for a slot or a table index out of range.
+    // False for a slot or a table index out of range. A file that can't be loaded, or an id that
+    // names no system cursor, leaves the slot without a cursor, and selecting it changes nothing.
     virtual bool SetCursorList(int slot, std::string_view fileName) = 0;
+    virtual bool SetCursorList(int slot, SystemCursorId id) = 0;
     virtual bool SetCursorList(int slot, int systemCursorIndex) = 0;
     virtual void ChangeCursor(int slot) = 0;
 

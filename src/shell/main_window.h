@@ -60,6 +60,7 @@ public:
     void ErrorETC(std::string_view object, std::string_view name) override;
 
     bool SetCursorList(int slot, std::string_view fileName) override;
+    bool SetCursorList(int slot, SystemCursorId id) override;
     bool SetCursorList(int slot, int systemCursorIndex) override;
     void ChangeCursor(int slot) override;
 
@@ -114,6 +115,7 @@ private:
     // Cursors.
     CursorId ReadCursor(std::string_view fileName);
     CursorId ReadCursor(SystemCursor cursor);
+    CursorId ReadCursor(SystemCursorId id);
     void FillCursorSlot(int slot, CursorId cursor);
     void ApplyCursor(CursorId cursor);
     void EmptyCursorSlots();

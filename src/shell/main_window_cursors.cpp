@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/numeric.h"
@@ -11,11 +13,27 @@ namespace {
 
 constexpr std::string_view kTemporaryCursorPrefix = "LCP";
 
+// By SystemCursor.
+constexpr std::array<SystemCursorId, kSystemCursorCount> kSystemCursorIds = {
+    SystemCursorId{0x7F00}, SystemCursorId{0x7F02}, SystemCursorId{0x7F8A}, SystemCursorId{0x7F8B},
+    SystemCursorId{0x7F03}, SystemCursorId{0x7F89}, SystemCursorId{0x7F01}, SystemCursorId{0x7F81},
+    SystemCursorId{0x7F88}, SystemCursorId{0x7F80}, SystemCursorId{0x7F86}, SystemCursorId{0x7F83},
+    SystemCursorId{0x7F85}, SystemCursorId{0x7F82}, SystemCursorId{0x7F84}, SystemCursorId{0x7F04},
+};
+
 }  // namespace
 
 CursorId CMainWindow::ReadCursor(SystemCursor cursor) {
     TRACE_CALL();
     return mDesktop.cursors.Load(cursor);
+}
+
+// An id outside the table loads nothing, however large: it is never taken for a file name.
+CursorId CMainWindow::ReadCursor(SystemCursorId id) {
+    TRACE_CALL();
+    const auto found = std::ranges::find(kSystemCursorIds, id);
+    if (found == kSystemCursorIds.end()) return CursorId::None;
+    return ReadCursor(static_cast<SystemCursor>(found - kSystemCursorIds.begin()));
 }
 
 CursorId CMainWindow::ReadCursor(std::string_view fileName) {
@@ -34,6 +52,13 @@ bool CMainWindow::SetCursorList(int slot, std::string_view fileName) {
     TRACE_CALL();
     if (!IsIndex(slot, kCursorSlots)) return false;
     FillCursorSlot(slot, ReadCursor(fileName));
+    return true;
+}
+
+bool CMainWindow::SetCursorList(int slot, SystemCursorId id) {
+    TRACE_CALL();
+    if (!IsIndex(slot, kCursorSlots)) return false;
+    FillCursorSlot(slot, ReadCursor(id));
     return true;
 }
 

@@ -252,12 +252,29 @@ TEST_F(Interpreter, ChoosesTheThumbnailOfSaves) {
 }
 
 TEST_F(Interpreter, SetsACursor) {
-    Play(Script().Add(CURSOR, 7, 5));
+    ASSERT_GT(Play(Script().Add(CURSOR, 7, 0x7F89)), 0);
     MoveMouse({10, 10});
     host().ChangeCursor(7);
     RunFrames();
 
     EXPECT_TRUE(desktop().cursors.Shows(SystemCursor::Hand));
+}
+
+// The value is a system cursor's id. Any other number, also a table index or one above 0xFFFF,
+// leaves its slot without a cursor, and the story goes on.
+TEST_F(Interpreter, ACursorIdThatNamesNoSystemCursorLoadsNothing) {
+    Script script;
+    script.Add(CURSOR, 0, 0x7F03);
+    for (const int id : {5, 0, 0x7F05, 0x17F89, 0x10000, -1}) {
+        script.Add(CURSOR, 0, id).Add(CURSOR, 1, id);
+    }
+    ASSERT_GT(Play(script), 0);
+    MoveMouse({10, 10});
+    host().ChangeCursor(1);
+    host().ChangeCursor(0);
+
+    EXPECT_TRUE(desktop().cursors.Shows(SystemCursor::Cross));
+    EXPECT_THAT(desktop().dialogs.shown, IsEmpty());
 }
 
 TEST_F(Interpreter, EndClosesTheProgramWithoutAsking) {
@@ -304,7 +321,6 @@ TEST(ScriptError, ShowsOneBoxAndClosesBeforeAnotherCommandRuns) {
         {OVERLAP, {2, 800, 1, 5}, TypeError("OVERLAP", 4)},
         {CAMMOVE, {0, 0, 1, 2, 3}, CountError("CAMMOVE", 5)},
         {CAMMOVE, Repeated({0, 0}, 17 * 4, 0), ValueError("CAMMOVE", 67)},
-        {CURSOR, {0, 16}, ValueError("CURSOR", 2)},
         {BGMLIST, {0, tooLong}, ValueError("BGMLIST", 2)},
         {BGMPLAY, {256, 0, 0, 0}, ValueError("BGMPLAY", 1)},
         {BGMWAIT, {2}, ValueError("BGMWAIT", 1)},

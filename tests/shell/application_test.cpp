@@ -318,12 +318,39 @@ TEST_F(CursorTest, ACursorFileShowsAtOnceAndLeavesNothingBehind) {
     EXPECT_TRUE(mCursors.files.empty());
 }
 
-TEST_F(CursorTest, BadFilesSlotsAndIndexesLeaveTheCursorAsItWas) {
+TEST_F(CursorTest, ScenariosNameSystemCursorsByTheirIds) {
+    const std::pair<int, SystemCursor> named[] = {
+        {0x7F00, SystemCursor::Arrow},
+        {0x7F02, SystemCursor::Wait},
+        {0x7F8A, SystemCursor::AppStarting},
+        {0x7F8B, SystemCursor::Help},
+        {0x7F03, SystemCursor::Cross},
+        {0x7F89, SystemCursor::Hand},
+        {0x7F01, SystemCursor::IBeam},
+        {0x7F81, SystemCursor::Icon},
+        {0x7F88, SystemCursor::No},
+        {0x7F80, SystemCursor::Size},
+        {0x7F86, SystemCursor::SizeAll},
+        {0x7F83, SystemCursor::SizeNorthEastSouthWest},
+        {0x7F85, SystemCursor::SizeNorthSouth},
+        {0x7F82, SystemCursor::SizeNorthWestSouthEast},
+        {0x7F84, SystemCursor::SizeWestEast},
+        {0x7F04, SystemCursor::UpArrow},
+    };
+    for (const auto& [id, cursor] : named) {
+        EXPECT_TRUE(host().SetCursorList(0, SystemCursorId{id}));
+        EXPECT_TRUE(mCursors.Shows(cursor)) << std::hex << id;
+    }
+}
+
+TEST_F(CursorTest, BadFilesSlotsIdsAndIndexesLeaveTheCursorAsItWas) {
     host().SetCursorList(0, 4);
     host().SetCursorList(0, "MISSING.CUR");
     host().SetCursorList(1, "BAD.CUR");
-    for (const int slot : {1, -1, 256}) host().ChangeCursor(slot);
+    EXPECT_TRUE(host().SetCursorList(2, SystemCursorId{0x10000}));
+    for (const int slot : {1, 2, -1, 256}) host().ChangeCursor(slot);
     EXPECT_FALSE(host().SetCursorList(-1, 0));
+    EXPECT_FALSE(host().SetCursorList(256, SystemCursorId{0x7F00}));
     EXPECT_FALSE(host().SetCursorList(256, "PEN.CUR"));
     EXPECT_FALSE(host().SetCursorList(1, 16));
     EXPECT_FALSE(host().SetCursorList(1, -1));

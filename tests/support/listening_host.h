@@ -47,6 +47,9 @@ private:
     void ErrorMemory(Text object, Text name) override { mReal->ErrorMemory(object, name); }
     void ErrorETC(Text object, Text name) override { mReal->ErrorETC(object, name); }
     bool SetCursorList(int slot, Text file) override { return mReal->SetCursorList(slot, file); }
+    bool SetCursorList(int slot, SystemCursorId id) override {
+        return mReal->SetCursorList(slot, id);
+    }
     bool SetCursorList(int slot, int index) override { return mReal->SetCursorList(slot, index); }
     void ChangeCursor(int slot) override { mReal->ChangeCursor(slot); }
     bool IsFullScreen() const override { return mReal->IsFullScreen(); }

@@ -1,6 +1,5 @@
 #include "base/trace.h"
 #include "media/movie_sprite.h"
-#include "platform/desktop_cursors.h"
 #include "scenario/snr_base_screen.h"
 #include "scenario/snr_vvram.h"
 #include "screens/host.h"
@@ -185,7 +184,7 @@ void CDIBSnrBaseScreen::MoveCmdCURSOR() {
     if (args.NextIsText()) {
         host().SetCursorList(slot, args.Text(kNameSize));
     } else {
-        host().SetCursorList(slot, args.Index(kSystemCursorCount));
+        host().SetCursorList(slot, SystemCursorId{args.Value()});
     }
     Finish(Then::Continue);
 }

@@ -29,6 +29,10 @@ public:
 
     // The monitors' areas on the desktop, the primary one first.
     virtual std::vector<Rect> Monitors() const = 0;
+
+    // While it is held off, neither the screen saver nor the display's power saving starts. At
+    // first it isn't.
+    virtual void HoldOffScreenSaver(bool hold) = 0;
 };
 
 }  // namespace velmira

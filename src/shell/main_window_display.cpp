@@ -51,6 +51,8 @@ void CMainWindow::SetInputActive(bool active) {
 void CMainWindow::ChangeActivate(bool active) {
     TRACE_CALL();
     if (std::exchange(mActive, active) == active) return;
+    // The screen saver may start while the player is elsewhere, but not in the middle of the game.
+    mDesktop.display.HoldOffScreenSaver(active);
     if (active) {
         if (std::exchange(mFullScreenWhenActive, false)) SetDisplayMode(true);
         mDesktop.applications.DetachInputMethod();

@@ -118,6 +118,14 @@ TEST_F(SdlDesktopTest, ScatteredChangesInAnAreaAllReachTheWindow) {
     for (const auto [x, y] : dots) EXPECT_EQ(WindowPixel(x, y), 0xFF) << x << "," << y;
 }
 
+TEST_F(SdlDesktopTest, TheScreenSaverIsHeldOffOnlyWhenAsked) {
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    mDesktop->display.HoldOffScreenSaver(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    mDesktop->display.HoldOffScreenSaver(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 TEST(SdlDisplayTest, WithoutADisplayNoInvisibleDriverStandsIn) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
         unsetenv(variable);

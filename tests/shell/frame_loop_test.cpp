@@ -138,6 +138,21 @@ TEST_F(FrameLoopTest, LosingTheFocusFreezesStoryAndMusicUntilItReturns) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FrameLoopTest, TheScreenSaverWaitsOnlyWhileTheWindowIsActive) {
+    const bool& heldOff = desktop().display.screenSaverHeldOff;
+    Launch();
+    EXPECT_TRUE(heldOff);
+    LoseFocus();
+    EXPECT_FALSE(heldOff);
+    GainFocus();
+    EXPECT_TRUE(heldOff);
+    desktop().window.Minimise();
+    RunFrames();
+    EXPECT_FALSE(heldOff);
+    GainFocus();
+    EXPECT_TRUE(heldOff);
+}
+
 TEST_F(FrameLoopTest, NonePauseKeepsTheGameGoingButDeaf) {
     SetSetting("NonePause", 1);
     LaunchWithMusic();

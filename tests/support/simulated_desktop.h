@@ -83,11 +83,13 @@ public:
     bool SwitchTo(const DisplayMode& mode) override;
     bool Restore() override;
     std::vector<Rect> Monitors() const override;
+    void HoldOffScreenSaver(bool hold) override { screenSaverHeldOff = hold; }
 
     std::optional<DisplayMode> desktop = DisplayMode{{1024, 768}, 32, 60};
     std::vector<DisplayMode> modes = {{{800, 600}, 32, 60}};
     std::optional<DisplayMode> switchedTo;
     bool changesFail = false;
+    bool screenSaverHeldOff = false;
 };
 
 class SimulatedApplications : public DesktopApplications {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 
@@ -28,14 +30,23 @@ SdlDisplay::SdlDisplay(std::string_view windowClass) {
     if (!IsSet("SDL_VIDEODRIVER")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // SDL takes the class from these as its video starts. Those that we set are taken back then,
+    // so that the programs we start, such as the web browser, don't take it for theirs.
+    std::vector<const char*> lent;
     for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        SDL_setenv(variable, std::string(windowClass).c_str(), SDL_FALSE);
+        if (SDL_getenv(variable)) continue;
+        SDL_setenv(variable, std::string(windowClass).c_str(), SDL_TRUE);
+        lent.push_back(variable);
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // Left to itself, SDL would hold the screen saver off for as long as it runs.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (const char* variable : lent) unsetenv(variable);
+    if (!started) return;
 
     // X11 takes dirty rectangles as they are; through OpenGL each would cost the whole window.
     if (IsX11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -77,6 +88,16 @@ std::vector<Rect> SdlDisplay::Monitors() const {
         }
     }
     return monitors;
+}
+
+// Where the desktop offers no screen saver service over D-Bus, SDL 2.26 holds the X server's own
+// saver off from the first time on, and letting it go again doesn't reach the server.
+void SdlDisplay::HoldOffScreenSaver(bool hold) {
+    if (hold) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 void SdlApplications::DetachInputMethod() {

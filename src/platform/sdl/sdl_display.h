@@ -25,6 +25,7 @@ public:
     bool SwitchTo(const DisplayMode&) override { return true; }
     bool Restore() override { return true; }
     std::vector<Rect> Monitors() const override;
+    void HoldOffScreenSaver(bool hold) override;
 };
 
 // A Linux desktop arranges other applications' windows, its panels and the input method's status

@@ -54,6 +54,24 @@ bool HasTitle(Display* display, Window window, std::string_view title) {
     return matches;
 }
 
+// The visible top-level window of that title, or none.
+Window FindVisible(Display* display, std::string_view title, XWindowAttributes& is) {
+    Window ignored = 0;
+    Window* windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &ignored, &ignored, &windows, &count);
+
+    Window found = None;
+    for (const Window window : std::span(windows, count)) {
+        if (!found && XGetWindowAttributes(display, window, &is) && is.map_state == IsViewable &&
+            HasTitle(display, window, title)) {
+            found = window;
+        }
+    }
+    XFree(windows);
+    return found;
+}
+
 }  // namespace
 
 struct VirtualDisplay::Connection {
@@ -80,22 +98,21 @@ VirtualDisplay::VirtualDisplay() : mServer(ServerIn(mFolder)) {
 VirtualDisplay::~VirtualDisplay() = default;
 
 std::optional<Rect> VirtualDisplay::FindWindow(std::string_view title) const {
-    Display* display = mpConnection->display;
-    Window ignored = 0;
-    Window* windows = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, DefaultRootWindow(display), &ignored, &ignored, &windows, &count);
+    XWindowAttributes is{};
+    if (!FindVisible(mpConnection->display, title, is)) return std::nullopt;
+    return Rect{is.x, is.y, is.x + is.width, is.y + is.height};
+}
 
-    std::optional<Rect> area;
-    for (const Window window : std::span(windows, count)) {
-        XWindowAttributes is{};
-        if (!area && XGetWindowAttributes(display, window, &is) && is.map_state == IsViewable &&
-            HasTitle(display, window, title)) {
-            area = {is.x, is.y, is.x + is.width, is.y + is.height};
-        }
-    }
-    XFree(windows);
-    return area;
+std::string VirtualDisplay::WindowClass(std::string_view title) const {
+    Display* display = mpConnection->display;
+    XWindowAttributes is{};
+    const Window window = FindVisible(display, title, is);
+    XClassHint hint{};
+    if (!window || !XGetClassHint(display, window, &hint)) return {};
+    std::string name = hint.res_class ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
 }
 
 std::unique_ptr<CDIBImage> VirtualDisplay::Capture(const Rect& area) const {

@@ -28,6 +28,8 @@ public:
 
     // Where the visible window of that title is.
     std::optional<Rect> FindWindow(std::string_view title) const;
+    // The class by which desktops group that window, empty without one.
+    std::string WindowClass(std::string_view title) const;
     // Opaque. The area must lie on the screen.
     std::unique_ptr<CDIBImage> Capture(const Rect& area) const;
     // What the pointer looks like now, with its colours multiplied by alpha.

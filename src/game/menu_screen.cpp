@@ -18,7 +18,6 @@ void MenuScreen::Move() {
     CDIBBaseScreen::Move();
     host().ChangeCursor(kMenuCursorSlot);
     MoveMenu();
-    FocusFirstOnKey();
 }
 
 void MenuScreen::MoveMenu() {

@@ -10,17 +10,11 @@
 #include "screens/controls/image_ctrl.h"
 #include "screens/controls/scroll_ctrl.h"
 #include "screens/host.h"
-#include "services/input.h"
 
 namespace velmira {
 namespace {
 
 using CtrlPtr = std::unique_ptr<CDIBBaseCtrl>;
-
-constexpr KeyDescriptor kFocusKeys[] = {
-    {Key::Up, KeyMode::Pressed},    {Key::Down, KeyMode::Pressed}, {Key::Left, KeyMode::Pressed},
-    {Key::Right, KeyMode::Pressed}, {Key::Tab, KeyMode::Pressed},
-};
 
 CtrlPtr NewControl(CBaseGame& owner, const ControlRecord& record) {
     return std::visit(
@@ -115,14 +109,6 @@ void CBaseGame::UpdateForcus() {
     const int id = std::exchange(mFocusRequest, kNoCtrl);
     if (id == kNoCtrl) return;
     if (CDIBBaseCtrl* ctrl = GetCtrl(id)) ctrl->OnGetForcus();
-}
-
-void CBaseGame::FocusFirstOnKey(int lowestId) {
-    TRACE_CALL();
-    if (IsForcusInAll() || !mHost.Input().CheckKeyTbl(kFocusKeys)) return;
-    CDIBBaseCtrl* ctrl = GetTopCtrl();
-    while (ctrl && (ctrl->GetCtrlID() < lowestId || !ctrl->IsUsable())) ctrl = ctrl->GetNext();
-    if (ctrl) SetReqForcus(ctrl->GetCtrlID());
 }
 
 bool CBaseGame::IsForcusInAll() const {

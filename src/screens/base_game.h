@@ -64,9 +64,6 @@ public:
 
     // Grants the focus request; once per frame, after the controls have moved.
     void UpdateForcus();
-    // While no control has the focus, an arrow key or Tab asks for it on behalf of the first usable
-    // control whose id is at least `lowestId`. Call it after the controls have moved.
-    void FocusFirstOnKey(int lowestId = 0);
     virtual bool IsForcusInAll() const;
     // Takes the focus from every control, as the screen comes into view.
     virtual void ResetForcusInAll();

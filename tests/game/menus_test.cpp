@@ -214,22 +214,21 @@ TEST_F(Menus, AScreenThatLacksAFileSaysSoAndEndsTheProgram) {
     }
 }
 
-TEST_F(Menus, AKeyThatMovesTheFocusGivesItToTheFirstUsableControlWhenNoneHasIt) {
+// Only the pointer gives a menu's controls the first focus.
+TEST_F(Menus, WithThePointerOffEveryControlNoKeyGivesOneTheFocus) {
     ShowMenu();
-    Press(Key::Enter);
-    EXPECT_THAT(Focused(), IsEmpty());
-    for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Tab}) {
-        MoveMouse({623, 465});
-        Press(key);
-        EXPECT_THAT(Focused(), ElementsAre(Title::Options));
+    for (const bool onOptions : {false, true}) {
+        SCOPED_TRACE(onOptions ? "options" : "title");
         MoveMouse(kOffControls);
-        Press(key);
-        EXPECT_THAT(Focused(), ElementsAre(Title::Start));
+        mListener.TakeSounds();
+        for (Key key : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Tab, Key::Enter}) {
+            Press(key);
+            EXPECT_THAT(Focused(), IsEmpty());
+        }
+        EXPECT_THAT(mListener.TakeSounds(), IsEmpty()) << "no cursor sound, and nothing decided";
+        if (!onOptions) ClickInMenu(Title::Options);
     }
-
-    ClickInMenu(Title::Options);
-    Press(Key::Down);
-    EXPECT_THAT(Focused(), ElementsAre(Options::FullScreen)) << "the one before it is disabled";
+    EXPECT_TRUE(Shows<Options>());
 }
 
 using Confirmation = Menus;
@@ -629,6 +628,7 @@ TEST_F(ChoiceScreen, StoresTheChosenIdOrMinusOneWhenCancelled) {
     ShowMenu();
     Offer({0, 1, 2}, "FRAME");
     EXPECT_TRUE(ShowsColour(kCorner, kRed));
+    MoveMouse({302, 202});
     for (Key key : {Key::Down, Key::Down, Key::Enter}) Press(key);
     AwaitScreen<Title>();
     EXPECT_EQ(Variable(5), 2);

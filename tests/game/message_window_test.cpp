@@ -128,6 +128,31 @@ TEST_F(MessageWindow, AFullPageWaitsAndThenScrollsAwayEvenWhenSkipping) {
     EXPECT_EQ(11 + FramesUntilText("b"), 38);
 }
 
+// The page comes back only for a look at the backlog that ends just as the page has gone, and the
+// next frame clears it.
+TEST_F(MessageWindow, APageThatHasScrolledAwayComesBackWholeAfterALookAtTheBacklog) {
+    Play(Recording().Add(MESRUN, 0, "page", PageBreak, "next", ClickWait));
+    const Rect page = InkBounds();
+    ASSERT_FALSE(page.IsEmpty());
+
+    // The click starts the turn, its last frame scrolls once; at 30 ms a frame the 34th frame after
+    // it reaches 1000 ms and the 35th ends the turn.
+    Click(kOffControls);
+    RunFrames(34);
+    EXPECT_TRUE(InkBounds().IsEmpty());
+    TurnWheel(1);
+    EXPECT_EQ(ShownText(), "page");
+
+    Hold(Key::LeftButton);
+    RunFrames();
+    EXPECT_FALSE(Window().IsViewingBacklog());
+    EXPECT_EQ(InkBounds(), page);
+    Release(Key::LeftButton);
+    RunFrames();
+    EXPECT_TRUE(InkBounds().IsEmpty());
+    EXPECT_EQ(ShownText(), "");
+}
+
 TEST_F(MessageWindow, AVeryLongMessageLosesNoTextAndSkipsMeaninglessCodes) {
     const std::string text(2000, 'x');
     Play(Recording().Add(MESFTSIZE, 2).Add(MESRUN, 0, 5, 9, text, 12, 99, ClickWait).Say("next"));
@@ -177,7 +202,7 @@ TEST_F(MessageWindow, AnyOpeningTimeEndsWithTheWindowInPlace) {
 }
 
 TEST_F(MessageWindow, HiddenItShowsNothingAndHoldsTheText) {
-    Begin(Script().Add(CURSOR, 1, 1).Add(CURSOR, 2, 2).OpenWindow().Say("0123456789", 0));
+    Begin(Script().Add(CURSOR, 1, 0x7F02).Add(CURSOR, 2, 0x7F8A).OpenWindow().Say("0123456789", 0));
     Await([&] { return ShownText() == "012"; });
     const CursorId typing = desktop().cursors.Shown();
 
@@ -246,6 +271,28 @@ TEST_F(MessageWindow, AClosingEmptiesALookAtTheBacklogAndLeavesItOpen) {
     AwaitClickWait();
     EXPECT_FALSE(Window().IsViewingBacklog());
     EXPECT_EQ(ShownText(), "later");
+}
+
+// The voice button belongs to the message, even while a page of the backlog is on show.
+TEST_F(MessageWindow, AMessageStartedDuringALookAtTheBacklogLightsTheVoiceButtonForItsOwnVoice) {
+    const std::pair<const char*, const char*> cases[] = {{"", "V1"}, {"V1", ""}};
+    for (const auto& [earlier, later] : cases) {
+        Play(Recording()
+                 .Say("earlier", 0, earlier)
+                 .Add(MESRUN, kNoNumber, ClearPage)
+                 .Add(ATIMES, 3000)
+                 .Add(AWAIT, 0, 0, 0, 0, 0, 0)
+                 .Say("later", 0, later));
+        Click(kOffControls);
+        RunFor(300);
+        Click(Button::BacklogPrevious);
+        ASSERT_EQ(ShownText(), "earlier");
+        ASSERT_EQ(IsEnabled(Button::Voice), *earlier != 0);
+
+        AwaitMessage();
+        EXPECT_TRUE(Window().IsViewingBacklog());
+        EXPECT_EQ(IsEnabled(Button::Voice), *later != 0) << "later voice '" << later << "'";
+    }
 }
 
 TEST_F(MessageWindow, AnOpeningKeepsWhatWasSaidWhileTheWindowWasClosed) {
@@ -357,22 +404,38 @@ TEST_F(MessageWindow, AChoiceFansOutAndStoresTheItemsNumber) {
     EXPECT_TRUE(ShowsColour({205, 305}, 0));
 }
 
-TEST_F(MessageWindow, AChoiceCanBeMadeWithTheKeysAlone) {
-    using enum Key;
-    const std::pair<std::vector<Key>, int> cases[] = {
-        {{}, -9},           {{Up}, 0},
-        {{Down, Down}, -9}, {{Tab, Right, Down}, 2},
-        {{Down, Up}, 2},    {{Down, Left, Tab}, 0},
-    };
-    for (const auto& [keys, chosen] : cases) {
-        Begin(Offer(Opened()));
-        RunFor(1500);
-        for (Key key : keys) Press(key);
-        Press(Enter);
-        RunFrames();
-        EXPECT_EQ(Variable(5), chosen);
-        EXPECT_TRUE(chosen < 0 || !Window().IsForcusInAll()) << "Enter must read on again";
+// Only the pointer gives the window's buttons and the answers the first focus, and the answers have
+// no jump rows: the keys leave the focus where the pointer put it.
+TEST_F(MessageWindow, NoKeyGivesAButtonOrAnAnswerTheFocusAndAnAnswerKeepsIt) {
+    constexpr Key kFocusKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Tab};
+    Begin(Offer(std::move(Opened().Say("first"))));
+    AwaitClickWait();
+    for (Key key : kFocusKeys) {
+        Press(key);
+        EXPECT_FALSE(Window().IsForcusInAll()) << "at the click wait";
     }
+    Click(kOffControls);
+
+    RunFor(1500);
+    ASSERT_NE(Window().GetCtrl(Button::ButtonCount), nullptr);
+    for (Key key : kFocusKeys) {
+        Press(key);
+        EXPECT_FALSE(Window().IsForcusInAll()) << "among the answers";
+    }
+    Press(Key::Enter);
+    RunFrames();
+    EXPECT_EQ(Variable(5), -9);
+
+    const Point third = Window().GetCtrl(Button::ButtonCount + 2)->GetPos();
+    MoveMouse({third.x + 2, third.y + 2});
+    for (Key key : kFocusKeys) {
+        Press(key);
+        EXPECT_TRUE(Window().GetCtrl(Button::ButtonCount + 2)->IsForcus());
+    }
+    Press(Key::Enter);
+    RunFrames();
+    EXPECT_EQ(Variable(5), 2);
+    EXPECT_FALSE(Window().IsForcusInAll()) << "Enter must read on again";
 }
 
 TEST_F(MessageWindow, AChoiceRestsWhileTheBacklogIsShown) {

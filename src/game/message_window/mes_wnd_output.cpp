@@ -55,7 +55,8 @@ bool CDIBMesWnd::OutStart(int messageNumber) {
     mTypewriter.End();
     mPageTurn = {};
 
-    UpdateEnableBLUpDownBtn();
+    // The message's own voice, even while a page of the backlog is on show.
+    GetCtrl(Button::Voice)->SetEnable(!mSpeaker.voice.empty());
     mAutoTimer = CalcAutoTime(mCells);
     mClickedThrough = false;
     SetMode(TextMode);
@@ -134,7 +135,10 @@ CDIBMesWnd::NextCell CDIBMesWnd::MovePutPage() {
             break;
         case PageTurn::State::Scrolling:
             mPageTurn.Scroll(host().FrameStep(), Setup().pageTurnTime, mCanvas.PageHeight());
-            mCanvas.UpdateWndImage(mPageTurn.offset);
+            // The picture keeps the page scrolled away until the next frame clears it.
+            if (mPageTurn.state == PageTurn::State::Scrolling) {
+                mCanvas.UpdateWndImage(mPageTurn.offset);
+            }
             break;
         case PageTurn::State::Finished:
             ++mCellIndex;
@@ -230,7 +234,6 @@ void CDIBMesWnd::MoveSelect() {
         return;
     }
     mChoice.Allow(true);
-    FocusFirstOnKey(Button::ButtonCount);
     if (const std::optional<int> chosen = mChoice.Chosen()) {
         mStory.SetVariable(mChoiceVariable, *chosen);
         mChoice.End();

@@ -16,13 +16,6 @@ int OnTheWay(int from, int to, int elapsed) {
     return WrappingAdd(from, Portion(WrappingSub(to, from), elapsed, kFanOutTime));
 }
 
-// Up and Left lead to the item before, the other keys to the one after, round the ends.
-JumpRow RingJumps(int firstId, int number, int count) {
-    const int before = firstId + (number + count - 1) % count;
-    const int after = firstId + (number + 1) % count;
-    return {before, after, before, after, after};
-}
-
 }  // namespace
 
 bool WindowChoice::SetItem(int number, const ChoiceItem& item) {
@@ -43,7 +36,7 @@ bool WindowChoice::Begin(int count, const std::string& partsName, const std::str
                                  .hitNo = mCount,
                                  .enable = item.enabled,
                                  .pos = item.position,
-                                 .jumps = {RingJumps(mFirstId, mCount, count)},
+                                 // The template's jump row leads nowhere.
                                  .kind = ButtonRecord{item.parts}})) {
             End();
             return false;

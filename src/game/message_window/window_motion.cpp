@@ -47,6 +47,7 @@ void PageTurn::Scroll(int frameStep, int duration, int height) {
         timer = std::min(SaturatingAdd(timer, frameStep), duration);
         offset = Portion(height, timer, duration);
     } else {
+        offset = 0;
         state = State::Finished;
     }
 }

@@ -38,7 +38,8 @@ private:
 struct PageTurn {
     enum class State { AwaitingClick, Scrolling, Finished };
 
-    // One frame of scrolling a page of that height away.
+    // One frame of scrolling a page of that height away. The frame after the time is up ends the
+    // turn and puts the page back in place, still to be cleared.
     void Scroll(int frameStep, int duration, int height);
 
     State state = State::AwaitingClick;

@@ -82,7 +82,6 @@ public:
     bool IsForcus() const { return mFocus; }
     bool IsShow() const { return mShow; }
     bool IsEnable() const { return mEnable; }
-    bool IsUsable() const { return mShow && mEnable && mInputEnable; }
     bool IsEnterSE() const { return mEnterSound; }
     bool IsOncurSE() const { return mCursorSound; }
     // True for one frame, the one after the click or Enter.

@@ -21,6 +21,8 @@ using testing::IsEmpty;
 constexpr std::array kFocusKeys{Key::Up, Key::Down, Key::Left, Key::Right, Key::Tab};
 constexpr int kFirstAnswer = MesWndSetup::ButtonCount;
 constexpr int kFanOutTime = 500;
+// Inside the rounded corners of any control.
+constexpr Point kIntoControl{12, 12};
 
 // Which of the shown controls the keys must reach.
 using Counted = std::function<bool(int id)>;
@@ -68,15 +70,28 @@ protected:
         EXPECT_THAT(stuckOnTab, IsEmpty()) << where;
     }
 
-    // Where nothing has the focus, the first key gives it to the first control.
+    // The keys start nowhere: the pointer lights the first control that counts, and the walk
+    // starts there.
     void WalkFromTheFirst(CBaseGame& owner, std::string_view where,
                           const Counted& counted = Every) {
-        MoveMouse(kOffControls);
-        Press(Key::Tab);
+        int first = kNoCtrl;
+        owner.ForEachCtrl([&](CDIBBaseCtrl& ctrl) {
+            if (first == kNoCtrl && ctrl.IsShow() && counted(ctrl.GetCtrlID()))
+                first = ctrl.GetCtrlID();
+        });
+        ASSERT_NE(first, kNoCtrl) << where;
+        Light(owner, first);
+        ASSERT_EQ(Focused(owner), first) << where << ": the pointer lights no control";
         ExpectWalkable(owner, where, counted);
     }
     void WalkMenu(std::string_view where, const Counted& counted = Every) {
         WalkFromTheFirst(*CurrentScreen(), where, counted);
+    }
+
+    void Light(const CBaseGame& owner, int id) {
+        const Point corner = owner.GetCtrl(id)->GetPos();
+        MoveMouse(kOffControls);
+        MoveMouse({corner.x + kIntoControl.x, corner.y + kIntoControl.y});
     }
 
     template <class Screen>
@@ -132,10 +147,7 @@ TEST_F(Keyboard, ReachesEveryButtonOfTheWindowAndEveryAnswer) {
         return window && window->IsShown() && window->IsOpen() && !window->IsMoveOpenClose() &&
                window->IsWaitingForClick();
     });
-    // Only the mouse gives the window's buttons the first focus.
-    const Point voice = Window()->GetCtrl(MesWndSetup::Voice)->GetPos();
-    MoveMouse({voice.x + 5, voice.y + 5});
-    ExpectWalkable(*Window(), "message window", [](int id) { return id < kFirstAnswer; });
+    WalkFromTheFirst(*Window(), "message window", [](int id) { return id < kFirstAnswer; });
 
     Operate(*Window(), MesWndSetup::Save);
     WalkMenu("saving");
@@ -143,7 +155,15 @@ TEST_F(Keyboard, ReachesEveryButtonOfTheWindowAndEveryAnswer) {
 
     GoOnUntil([&] { return Window() && Window()->GetCtrl(kFirstAnswer); });
     RunFor(kFanOutTime);
-    WalkFromTheFirst(*Window(), "answers", [](int id) { return id >= kFirstAnswer; });
+    // The answers have no jump rows: the pointer reaches each of them, and the keys hold it there.
+    for (int answer = kFirstAnswer; Window()->GetCtrl(answer); ++answer) {
+        Light(*Window(), answer);
+        ASSERT_EQ(Focused(*Window()), answer);
+        for (Key key : kFocusKeys) {
+            Press(key);
+            EXPECT_EQ(Focused(*Window()), answer) << "answer " << answer - kFirstAnswer;
+        }
+    }
 
     GoOnUntil([&] { return IsSettledOn<CDIBSelectScreen>(); });
     WalkMenu("choice");

@@ -26,7 +26,7 @@ using enum DataSource;
 
 enum class Outcome {
     PlaysOn,
-    // There is no error box, but some controls answer only to the keyboard.
+    // There is no error box, but the pointer can't light some controls.
     MouseFails,
     // Through the normal shut-down.
     Closes,

@@ -53,8 +53,9 @@ public:
     // Null unless the story is on show.
     CDIBMesWnd* Window();
 
-    // Clicks a control, or presses Enter on it when the mouse can't reach it, and lets a change of
-    // screens finish.
+    // Clicks a control and lets a change of screens finish. Where the pointer can't light it, the
+    // control is given the focus as no player could, Enter decides it, and the click counts as
+    // missed.
     void Operate(CBaseGame& owner, int id);
     void Operate(int id);
     int MissedClicks() const { return mMissedClicks; }

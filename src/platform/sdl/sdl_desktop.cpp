@@ -9,7 +9,9 @@
 namespace velmira {
 
 struct SdlDesktop::Topics {
-    explicit Topics(std::string_view windowClass) : display(windowClass) {}
+    explicit Topics(std::string_view windowClass) : display(windowClass) {
+        display.ServeWindow(window);
+    }
 
     SdlDisplay display;  // first, since SDL runs for as long as it exists
     SdlWindow window;

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/sdl/sdl_window.h"
+
+// These come last, because their macros clash with ordinary names.
+#include <SDL_syswm.h>
+#include <X11/extensions/scrnsaver.h>
 
 namespace velmira {
 namespace {
@@ -21,6 +26,27 @@ std::string_view Driver() {
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
     return value && *value;
+}
+
+// Null where the window isn't on an X server.
+Display* XConnectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    return info.info.x11.display;
+}
+
+// Suspending the saver came with version 1.1 of the extension.
+bool CanSuspendSaver(Display* display) {
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    return XScreenSaverQueryExtension(display, &event, &error) &&
+           XScreenSaverQueryVersion(display, &major, &minor) &&
+           (major > 1 || (major == 1 && minor >= 1));
 }
 
 }  // namespace
@@ -90,14 +116,27 @@ std::vector<Rect> SdlDisplay::Monitors() const {
     return monitors;
 }
 
-// Where the desktop offers no screen saver service over D-Bus, SDL 2.26 holds the X server's own
-// saver off from the first time on, and letting it go again doesn't reach the server.
 void SdlDisplay::HoldOffScreenSaver(bool hold) {
+    if (mpWindow) {
+        if (Display* display = XConnectionOf(mpWindow->handle())) mpXConnection = display;
+    }
     if (hold) {
         SDL_DisableScreenSaver();
     } else {
         SDL_EnableScreenSaver();
+        LetXServerSaverGo();
     }
+}
+
+// Where the desktop offers no screen saver service over D-Bus, SDL 2.26 holds the X server's own
+// saver off, but letting it go ends at the D-Bus call that has nothing to undo, and so never
+// reaches the server. The server counts each client's holds, and ignores a release from a client
+// that holds none, so this is harmless where SDL did reach it or D-Bus did the holding.
+void SdlDisplay::LetXServerSaverGo() {
+    auto* display = static_cast<Display*>(mpXConnection);
+    if (!display || !CanSuspendSaver(display)) return;
+    XScreenSaverSuspend(display, False);
+    XFlush(display);
 }
 
 void SdlApplications::DetachInputMethod() {

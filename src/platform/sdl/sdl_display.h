@@ -7,6 +7,8 @@
 
 namespace velmira {
 
+class SdlWindow;
+
 // Starts and ends SDL's video. The display's real mode never changes: the one full-screen mode on
 // offer is a window that covers its monitor and scales the picture.
 class SdlDisplay final : public DesktopDisplay {
@@ -26,6 +28,17 @@ public:
     bool Restore() override { return true; }
     std::vector<Rect> Monitors() const override;
     void HoldOffScreenSaver(bool hold) override;
+
+    // The window through which the screen saver's hold reaches the X server.
+    void ServeWindow(const SdlWindow& window) { mpWindow = &window; }
+
+private:
+    void LetXServerSaverGo();
+
+    const SdlWindow* mpWindow = nullptr;
+    // SDL's own connection to the X server, as last found through the window, so that it outlasts
+    // the window. It lasts as long as SDL's video, and is an X Display.
+    void* mpXConnection = nullptr;
 };
 
 // A Linux desktop arranges other applications' windows, its panels and the input method's status

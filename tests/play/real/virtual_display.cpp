@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <span>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/scrnsaver.h>
 #include <X11/keysym.h>
 
 namespace velmira {
@@ -174,6 +176,21 @@ void VirtualDisplay::TurnWheel(int notchesAway) {
 void VirtualDisplay::TakeFocusAway() {
     XSetInputFocus(mpConnection->display, None, RevertToNone, CurrentTime);
     XSync(mpConnection->display, False);
+}
+
+void VirtualDisplay::SetScreenSaverTimeout(int seconds) {
+    XSetScreenSaver(mpConnection->display, seconds, 0, PreferBlanking, AllowExposures);
+    XSync(mpConnection->display, False);
+}
+
+bool VirtualDisplay::IsScreenSaverOn() const {
+    Display* display = mpConnection->display;
+    XScreenSaverInfo* info = XScreenSaverAllocInfo();
+    if (!info) throw std::bad_alloc();
+    const bool on = XScreenSaverQueryInfo(display, DefaultRootWindow(display), info) &&
+                    info->state == ScreenSaverOn;
+    XFree(info);
+    return on;
 }
 
 }  // namespace velmira

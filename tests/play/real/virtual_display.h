@@ -42,6 +42,10 @@ public:
     // Leaves every window without the keyboard focus.
     void TakeFocusAway();
 
+    // The server's own screen saver starts once there has been no input for that long.
+    void SetScreenSaverTimeout(int seconds);
+    bool IsScreenSaverOn() const;
+
 private:
     // Keeps the macros of the X headers out of this one.
     struct Connection;

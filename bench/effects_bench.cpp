@@ -1,10 +1,7 @@
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "scenario/layer_properties.h"
 #include "screens/transitions/overlap.h"
 #include "screens/transitions/transition.h"
+#include "support/kind_cases.h"
 #include "support/pictures.h"
 #include "support/sprite_shelf.h"
 
@@ -156,20 +154,8 @@ constexpr Overloaded kCasesOf{
 };
 // clang-format on
 
-// Every kind, in the order of their numbers. A kind without its cases stops the build here, and the
-// compiler names its record.
-Cases EveryKind() {
-    Cases every;
-    ForEachKind([&]<typename Record>() {
-        static_assert(std::is_invocable_v<decltype(kCasesOf), Record>,
-                      "a kind of transition needs its cases in kCasesOf");
-        std::ranges::copy(kCasesOf(Record{}), std::back_inserter(every));
-    });
-    return every;
-}
-
 std::vector<Ratio> TransitionRatios() {
-    const Cases kinds = EveryKind();
+    const auto kinds = CasesOfEveryKind<Cases>(kCasesOf);
     std::vector<Ratio> ratios;
     for (const auto& [name, kind] : kinds)
         ratios.emplace_back(Run(name, kind), BlendRun(), kFrameBar);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "base/overloaded.h"
@@ -15,6 +13,7 @@
 #include "screens/transitions/fire.h"
 #include "screens/transitions/overlap.h"
 #include "screens/transitions/water.h"
+#include "support/kind_cases.h"
 #include "support/pictures.h"
 #include "support/sprite_shelf.h"
 
@@ -87,13 +86,7 @@ std::vector<Transition> EveryKind(int duration, int n, const std::string& sprite
             return {BlurTransition{duration, BlurTransition::Mode{n}}};
         },
     };
-    Cases every;
-    ForEachKind([&]<typename Record>() {
-        static_assert(std::is_invocable_v<decltype(casesOf), Record>,
-                      "a kind of transition needs its cases in EveryKind");
-        std::ranges::copy(casesOf(Record{}), std::back_inserter(every));
-    });
-    return every;
+    return CasesOfEveryKind<Cases>(casesOf);
 }
 
 class Transitions : public testing::Test {

@@ -109,8 +109,8 @@ public:
     // Without an open font nothing is drawn.
     void BeginDrawString(const FontStyle& style);
     void EndDrawString();
-    // Anti-aliased glyphs side by side along x, whatever the escapement, and without underline
-    // or strike-out; the colour's alpha is not used.
+    // Anti-aliased glyphs without underline or strike-out, each moved on along x alone by the x
+    // share of its turned cell; the colour's alpha is not used.
     void DrawString(int x, int y, Pixel colour, std::string_view text);
     // The same over a shadow that is offset by (dx, dy).
     void DrawStringS(int x, int y, int dx, int dy, Pixel colour, Pixel shadowColour,

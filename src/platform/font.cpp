@@ -220,7 +220,8 @@ void Font::RasteriseGlyphs(std::string_view line, Point topLeft, GlyphEdges edge
     for (size_t at = 0; at < line.size(); at += CharLength(line, at)) {
         const uint16_t code = CharCode(line, at);
         InkGlyph(code, pen, edges, clip, sink);
-        pen.x = SaturatingAdd(pen.x, mpTypeface->Advance(code));
+        // The cell's own increment in x: the turned advance's share of it.
+        pen.x = mpTypeface->Along(pen, mpTypeface->Advance(code)).x;
     }
 }
 

@@ -50,8 +50,8 @@ public:
     Size Measure(std::string_view text) const;
     // Report the inked pixels of one line, character by character, leaving out those beyond
     // `clip`. Rasterise sets the whole line: along the baseline that the escapement turns, with
-    // the underline and the strike-out. RasteriseGlyphs sets the glyphs alone, moving from one to
-    // the next along x by the cell width whatever the escapement.
+    // the underline and the strike-out. RasteriseGlyphs sets the glyphs alone, each turned on its
+    // own, moving from one to the next along x alone, by the x share of the turned cell.
     void Rasterise(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
                    const InkSink& sink) const;
     void RasteriseGlyphs(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,

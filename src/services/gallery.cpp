@@ -27,16 +27,24 @@ struct ListRecord {
 
     int Value(size_t index) const { return std::get<int>(params[index]); }
 
-    // Nothing unless there are that many names there, each shorter than kNameSize.
-    std::optional<std::vector<std::string>> Names(size_t first, size_t count) const {
-        if (params.size() < first || params.size() - first < count) return std::nullopt;
+    // The text of each of `count` parameters from `first` on, as far as the record holds them; a
+    // value gives an empty name. Nothing when a name is too long for its field.
+    std::optional<std::vector<std::string>> Names(size_t first, int count) const {
         std::vector<std::string> names;
-        for (size_t i = first; i < first + count; ++i) {
+        for (size_t i = first; i < params.size() && std::ssize(names) < count; ++i) {
             const auto* name = std::get_if<std::string>(&params[i]);
-            if (!name || name->size() >= kNameSize) return std::nullopt;
-            names.push_back(*name);
+            if (name && name->size() >= kNameSize) return std::nullopt;
+            names.push_back(name ? *name : std::string());
         }
         return names;
+    }
+
+    // Nothing unless the parameter is a text shorter than kNameSize.
+    std::optional<std::string> Name(size_t index) const {
+        const auto* name =
+            index < params.size() ? std::get_if<std::string>(&params[index]) : nullptr;
+        if (!name || name->size() >= kNameSize) return std::nullopt;
+        return *name;
     }
 };
 
@@ -89,13 +97,12 @@ bool Gallery::ReadCGList(CFileJoin& scenarios) {
     constexpr size_t kNumbers = 4;
     mPictures = {};
     return ForEachRecord(scenarios, "CGLIST", [&](const ListRecord& record) {
-        // Whatever follows the names doesn't matter.
+        // Whatever follows the names doesn't matter, and a record too short for its names still
+        // counts, so that the pictures after it keep their places.
         if (!record.IsOf(snr::kPictureListSection, kNumbers) ||
             record.params.size() > kNumbers + kVariantsPerPicture)
             return;
-        const int variantCount = record.Value(2);
-        if (!IsIndex(variantCount, kVariantsPerPicture + 1)) return;
-        if (auto names = record.Names(kNumbers, static_cast<size_t>(variantCount))) {
+        if (auto names = record.Names(kNumbers, record.Value(2))) {
             AddToGroup(mPictures, record.Value(3), kPicturesPerGroup, std::move(*names));
         }
     });
@@ -108,8 +115,8 @@ bool Gallery::ReadSceneList(CFileJoin& scenarios) {
     return ForEachRecord(scenarios, "SCENELIST", [&](const ListRecord& record) {
         if (!record.IsOf(snr::kSceneListSection, kNumbers) || record.params.size() != kNumbers + 1)
             return;
-        if (auto names = record.Names(kNumbers, 1)) {
-            AddToGroup(mScenes, record.Value(2), kScenesPerGroup, std::move(names->front()));
+        if (auto name = record.Name(kNumbers)) {
+            AddToGroup(mScenes, record.Value(2), kScenesPerGroup, std::move(*name));
         }
     });
 }

@@ -79,12 +79,15 @@ TEST(Text, OnlyTheWholeLineHasRulesAndATurnedBaseline) {
     EXPECT_GT(turned.Height(), 40);
     EXPECT_LT(turned.top, 50);
 
-    // Glyph by glyph, each turned on its own and a cell further along x.
+    // Glyph by glyph, each turned on its own and moved on along x alone, by the x share of its
+    // turned cell: 24 × cos 60° = 12 px, and nothing when upright.
+    const FontStyle tilted = Styled([](FontStyle& s) { s.escapement = 600; });
     EXPECT_EQ(InkedPixels(*Written(underlined, "　 ")), 0);
     EXPECT_EQ(InkedPixels(*Written(struckOut, "　 ")), 0);
     EXPECT_TRUE(SamePixels(*Written(underlined, "漢"), *Written(Gothic(24), "漢")));
     EXPECT_LT(PaintedBounds(*Written(upwards, "一")).Width(), 6);
-    EXPECT_TRUE(SamePixels(*Written(upwards, "　一"), *Written(upwards, "一", {74, 50})));
+    EXPECT_TRUE(SamePixels(*Written(tilted, "　一"), *Written(tilted, "一", {62, 50})));
+    EXPECT_EQ(PaintedBounds(*Written(upwards, "一一")), PaintedBounds(*Written(upwards, "一")));
 }
 
 TEST(Text, SmoothInkIsOpaqueAndCoversAtLeastAQuarter) {

@@ -47,8 +47,9 @@ TEST_F(GalleryLists, APictureRecordIsFourValuesAndTheNamesThatTheyCount) {
                                         .ListPicture(kGroup, Gallery::Picture(21, "too many"))
                                         .ListPicture(kGroup, {"D"}));
 
+    // A value in a name's place is an empty name, and the names that a record lacks are empty.
     EXPECT_EQ(Pictures(gallery.Pictures(kGroup).begin(), gallery.Pictures(kGroup).end()),
-              (Pictures{{"A", "B"}, {}, {"C"}, {"D"}}));
+              (Pictures{{"A", "B"}, {}, {"C"}, {"too few"}, {""}, {}, {"D"}}));
     for (int group = 0; group < Gallery::kGroups; ++group) {
         EXPECT_EQ(gallery.Pictures(group).empty(), group != kGroup) << group;
     }

@@ -207,7 +207,8 @@ TEST_F(Saves, TheConfigurationFileHasItsLayoutAndOutlivesTheRun) {
     EXPECT_EQ(file.substr(4000, 10), "\1\0\0\0Story\0"s);
     EXPECT_EQ(file.substr(4260, 6), "\0\x0C\0\0\0\2"s);
     constexpr size_t kFlagsAt = 4264 + 3072;
-    EXPECT_EQ(file.find('\1', kFlagsAt), kFlagsAt + (3 * 100 + 1) * 20);
+    // DUSK comes after TOO_FEW, which counts with the one name that it has.
+    EXPECT_EQ(file.find('\1', kFlagsAt), kFlagsAt + (3 * 100 + 2) * 20);
     EXPECT_EQ(file[kFlagsAt + 40000 + 20 + 1], 1);
     EXPECT_EQ(file.substr(file.size() - 32),
               "\0\0\0\0\1\0\0\0\x80\0\0\0\x80\0\0\0\1\1\0\0\xC8\0\0\0\x80\0\0\0\x80\0\0\0"s);
@@ -218,8 +219,8 @@ TEST_F(Saves, TheConfigurationFileHasItsLayoutAndOutlivesTheRun) {
     Data().SetSnrFName("STORY");
     EXPECT_TRUE(Data().CheckKidokuFlag(9));
     EXPECT_FALSE(Data().CheckKidokuFlag(10));
-    EXPECT_EQ(Data().GetGallery().Pictures(3).size(), 2);
-    EXPECT_TRUE(Data().GetGallery().IsPictureSeen(3, 1, 0));
+    EXPECT_EQ(Data().GetGallery().Pictures(3).size(), 3);
+    EXPECT_TRUE(Data().GetGallery().IsPictureSeen(3, 2, 0));
     EXPECT_TRUE(Data().GetGallery().IsSceneSeen(1, 1));
 }
 

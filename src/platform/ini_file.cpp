@@ -13,6 +13,9 @@ struct IniFile::Contents : CSimpleIniA {};
 
 IniFile::IniFile(Path path) : mPath(std::move(path)), mpContents(std::make_unique<Contents>()) {
     mpContents->SetSpaces(false);
+    // Like the profile calls: of a key given twice the first counts, and lines without "=" stay.
+    mpContents->SetMultiKey(true);
+    mpContents->SetAllowKeyOnly(true);
     std::error_code error;
     if (!std::filesystem::exists(mPath, error) && !error) return;
     const std::optional<Bytes> bytes = ReadWholeFile(mPath);
@@ -29,7 +32,8 @@ std::optional<std::string> IniFile::Get(const std::string& section, const std::s
 }
 
 void IniFile::Set(const std::string& section, const std::string& key, const std::string& value) {
-    mpContents->SetValue(section.c_str(), key.c_str(), value.c_str());
+    mpContents->SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr,
+                         /*a_bForceReplace=*/true);
 }
 
 bool IniFile::Save() const {

@@ -50,20 +50,28 @@ TEST(CaseBlindFolder, FindsNamesInAnyCaseAndEitherEncoding) {
     EXPECT_EQ(ResolveName(folder.Root(), "other"), folder / "other");
 }
 
+// Of a key given twice the first counts, and the lines of other programs stay, even without "=".
 TEST(IniFile, SavingKeepsWhatIsNotOurs) {
     TempFolder folder;
-    folder.WriteText("a.ini", "; mine\r\n[system]\r\nSPEED=3\r\nOther=\x95\x5C\r\n");
+    folder.WriteText("a.ini",
+                     "; mine\r\n[system]\r\nSPEED=3\r\nOther=\x95\x5C\r\n"
+                     "[Theirs]\r\nflag\r\nTwice=first\r\nTwice=second\r\n");
 
     IniFile ini(folder / "a.ini");
     EXPECT_EQ(ini.Get("System", "Speed"), "3");
     EXPECT_EQ(ini.Get("System", "Missing"), std::nullopt);
+    EXPECT_EQ(ini.Get("Theirs", "Twice"), "first");
     ini.Set("System", "Speed", "4");
     ASSERT_TRUE(ini.Save());
 
     const IniFile saved(folder / "a.ini");
     EXPECT_EQ(saved.Get("System", "Speed"), "4");
     EXPECT_EQ(saved.Get("System", "Other"), "\x95\x5C");
-    EXPECT_TRUE(folder.ReadText("a.ini").starts_with("; mine"));
+    EXPECT_EQ(saved.Get("Theirs", "Twice"), "first");
+    const std::string text = folder.ReadText("a.ini");
+    EXPECT_TRUE(text.starts_with("; mine"));
+    EXPECT_NE(text.find("\nflag"), std::string::npos);
+    EXPECT_NE(text.find("Twice=second"), std::string::npos);
 }
 
 TEST(IniFile, ALargeFileIsReadWholeAndKeepsAllItsKeys) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "game/confirm_screen.h"
 #include "game/option_screen.h"
@@ -110,7 +112,24 @@ protected:
         Click(OptionButton(Options::Ok));
     }
 
+    // Off every button the keys light none, so Enter starts nothing. The pauses only give a key
+    // that did light one the frames to show it in; a slow machine can't make the check fail.
+    void FindThatTheKeysStartNothingAlone() {
+        using namespace std::chrono_literals;
+        // Once the title answers the pointer, it takes keys too.
+        PointAt(TitleButton(Title::Load));
+        MoveMouse(kOffControls);
+        AwaitButton(TitleButton(Title::Load), CtrlState::Normal);
+        Press(Key::Tab);
+        std::this_thread::sleep_for(300ms);
+        Press(Key::Enter);
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_TRUE(Shows(TitleButton(Title::Start), CtrlState::Normal));
+        EXPECT_TRUE(Shows(TitleButton(Title::Load), CtrlState::Normal));
+    }
+
     void StartWithTheKeys() {
+        FindThatTheKeysStartNothingAlone();
         PointAt(TitleButton(Title::Load));
         Press(Key::Up);
         AwaitButton(TitleButton(Title::Start), CtrlState::Focused);

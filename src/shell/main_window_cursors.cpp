@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kTemporaryCursorPrefix = "LCP";
 
-// By SystemCursor.
+// The ids that scenarios give the system cursors, in the order of SystemCursor.
 constexpr std::array<SystemCursorId, kSystemCursorCount> kSystemCursorIds = {
     SystemCursorId{0x7F00}, SystemCursorId{0x7F02}, SystemCursorId{0x7F8A}, SystemCursorId{0x7F8B},
     SystemCursorId{0x7F03}, SystemCursorId{0x7F89}, SystemCursorId{0x7F01}, SystemCursorId{0x7F81},
@@ -64,10 +64,8 @@ bool CMainWindow::SetCursorList(int slot, SystemCursorId id) {
 
 bool CMainWindow::SetCursorList(int slot, int systemCursorIndex) {
     TRACE_CALL();
-    if (!IsIndex(slot, kCursorSlots) || !IsIndex(systemCursorIndex, kSystemCursorCount))
-        return false;
-    FillCursorSlot(slot, ReadCursor(static_cast<SystemCursor>(systemCursorIndex)));
-    return true;
+    return IsIndex(systemCursorIndex, kSystemCursorCount) &&
+           SetCursorList(slot, kSystemCursorIds[systemCursorIndex]);
 }
 
 void CMainWindow::FillCursorSlot(int slot, CursorId cursor) {

@@ -29,7 +29,8 @@ public:
     std::vector<Rect> Monitors() const override;
     void HoldOffScreenSaver(bool hold) override;
 
-    // The window through which the screen saver's hold reaches the X server.
+    // Keeps the window through which SDL's connection to the X server is found, so that letting the
+    // screen saver go can reach the X server's own saver. The window is not owned.
     void ServeWindow(const SdlWindow& window) { mpWindow = &window; }
 
 private:

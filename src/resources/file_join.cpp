@@ -13,8 +13,10 @@ namespace velmira {
 bool CFileJoin::Initialize(const Path& folder, std::string_view name,
                            std::string_view defaultExtension) {
     TRACE_CALL();
+    std::string extension =
+        defaultExtension.empty() ? std::move(mDefaultExtension) : std::string(defaultExtension);
     *this = CFileJoin();
-    mDefaultExtension = defaultExtension;
+    mDefaultExtension = std::move(extension);
     return FindJoin(folder, name) && (mLooseFolder || ReadHeader());
 }
 

@@ -36,7 +36,8 @@ inline constexpr std::array<DataSourceInfo, 6> kDataSources{{
 // only; other threads stream through handles of their own.
 class CFileJoin {
 public:
-    // False when the folder holds neither a folder nor an intact archive of that name.
+    // False when the folder holds neither a folder nor an intact archive of that name. Without a
+    // default extension the source keeps the one it had.
     [[nodiscard]] bool Initialize(const Path& folder, std::string_view name,
                                   std::string_view defaultExtension);
 

@@ -89,6 +89,13 @@ TEST_P(AnySource, AStreamLeavesTheCurrentMemberInItsPlace) {
     EXPECT_EQ(AsText(buffer).substr(0, 2), "rt");
 }
 
+TEST_P(AnySource, OpenedAgainWithoutAnExtensionKeepsTheOneItHad) {
+    ASSERT_TRUE(mSource.Initialize(mFolder.Root(), "ZSD", ""));
+    EXPECT_EQ(Contents(mSource, "START"), "start");
+    ASSERT_TRUE(mSource.Initialize(mFolder.Root(), "ZSD", ".TXT"));
+    EXPECT_EQ(Contents(mSource, "NOTE"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AnySource,
                          testing::Values(std::nullopt, ArchiveKind::Sm2mpx, ArchiveKind::ZgcFile,
                                          ArchiveKind::Fjsys));

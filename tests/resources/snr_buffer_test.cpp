@@ -82,6 +82,29 @@ TEST_F(Reader, WalksCommandsAsSpelledOut) {
     EXPECT_EQ(mReader.GetCmdID(), CSnrBuffer::kNoCommand);
 }
 
+TEST_F(Reader, GivesNothingForVariablesAndEscapesThatArentThere) {
+    // The tables hold three variables and three strings.
+    const std::string params[] = {
+        "\2\3\0\0\0"s,          // variable 3
+        "\2\xFF\xFF\xFF\xFF"s,  // variable -1
+        "\5\3\0\0\0"s,          // string variable 3
+        "\3&\4\x80\0"s,         // an escape of string variable 3
+        "\3&\x80\x80\0"s,       // an escape of string variable 127
+        "\3a&x\0"s,             // an escape that runs off its text
+    };
+    for (const std::string& param : params) {
+        const std::string command = "\1\0"s + static_cast<char>(param.size()) + '\0' + param;
+        ASSERT_TRUE(Read(FileOf(command)));
+        ASSERT_EQ(mReader.GetNumParam(), 1) << testing::PrintToString(param);
+        const SnrParam only = mReader.GetParam();
+        if (mReader.IsStringParam(only)) {
+            EXPECT_EQ(mReader.TryStringParam(only), std::nullopt) << testing::PrintToString(param);
+        } else {
+            EXPECT_EQ(mReader.TryValueParam(only), std::nullopt) << testing::PrintToString(param);
+        }
+    }
+}
+
 TEST_F(Reader, EvaluatesExpressionsWithoutTrapping) {
     std::vector<int> tooDeep(2 * 51, 0);
     tooDeep.insert(tooDeep.end(), {-1, 0});

@@ -88,6 +88,14 @@ TEST(Spline, PassesSmoothlyThroughItsPoints) {
     EXPECT_FLOAT_EQ(spline.GetValue(1, 0.75f), 25);
     EXPECT_FLOAT_EQ(spline.GetValue(1, -0.5f), 0);
     EXPECT_EQ(spline.GetValue(1, 2), 30);
+
+    // A point beyond the hundredth is left out, and leaves the path as it was.
+    CSpline full;
+    for (int point = 0; point < CSpline::kMaxPoints; ++point) full.Add(point, 0, 0);
+    EXPECT_EQ(full.Add(-1, -1, -1), CSpline::kMaxPoints);
+    full.Setup();
+    EXPECT_EQ(full.GetValue(0, 1), CSpline::kMaxPoints - 1);
+    EXPECT_FLOAT_EQ(full.GetValue(0, 0.5f), 49.5f);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ int Font::Ascent() const {
 
 Size Font::Measure(std::string_view text) const {
     Size size;
-    for (const std::string_view line : SplitLines(UpToTerminator(text))) {
+    for (const std::string_view line : SplitLines(text)) {
         size.width = std::max(size.width, mpTypeface->Width(line));
         size.height = SaturatingAdd(size.height, Height());
     }
@@ -239,6 +239,7 @@ void Font::InkGlyph(uint16_t code, Point pen, GlyphEdges edges, const Rect& clip
 }
 
 std::vector<std::string_view> Font::SplitLines(std::string_view text) {
+    text = UpToTerminator(text);
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         const size_t end = std::min(text.find_first_of("\r\n"), text.size());

@@ -57,7 +57,7 @@ public:
     void RasteriseGlyphs(std::string_view line, Point topLeft, GlyphEdges edges, const Rect& clip,
                          const InkSink& sink) const;
 
-    // A line ends at "\n", "\r" or "\r\n".
+    // A line ends at "\n", "\r" or "\r\n", and the text at a terminator.
     static std::vector<std::string_view> SplitLines(std::string_view text);
 
 private:

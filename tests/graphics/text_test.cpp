@@ -123,6 +123,16 @@ TEST(Text, HardInkIsBlendedOnceByTheColoursAlphaOnEveryLine) {
     const Rect ink = PaintedBounds(*image, 0x00000064);
     EXPECT_EQ(ink.right, 20);
     EXPECT_GT(ink.bottom, 35);
+
+    // A terminator ends the text, line breaks after it included.
+    const auto line = [&](std::string_view text) {
+        auto written = SolidPicture(60, 60, 0);
+        written->BeginDrawString(style);
+        written->DrawString2(0, 0, kInk, text);
+        return written;
+    };
+    using namespace std::string_literals;
+    EXPECT_TRUE(SamePixels(*line(ToSjis("漢") + "\0\n"s + ToSjis("字")), *line(ToSjis("漢"))));
 }
 
 TEST(Text, IsClippedAndNeedsAnOpenFont) {

@@ -166,18 +166,27 @@ TEST_F(Controls, APressHoldsTheFocusAndAReleaseElsewhereDecidesNothing) {
     EXPECT_EQ(Focused(), 1);
 }
 
-TEST_F(Controls, DeletingThePressedControlFreesTheOthers) {
-    Add(Record(0));
-    Add(Record(1));
-    MoveMouse(On(0));
-    Hold(Key::LeftButton);
-    RunFrames();
-    Screen().DeleteControl(0);
-    Release(Key::LeftButton);
-    RunFrames();
+TEST_F(Controls, LosingThePressedControlFreesTheOthers) {
+    for (const bool madeAnew : {false, true}) {
+        SCOPED_TRACE(madeAnew ? "the screen made anew" : "the control deleted");
+        ASSERT_TRUE(Screen().Initialize());
+        Add(Record(0));
+        Add(Record(1));
+        MoveMouse(On(0));
+        Hold(Key::LeftButton);
+        RunFrames();
+        if (madeAnew) {
+            ASSERT_TRUE(Screen().Initialize());
+            Add(Record(1));
+        } else {
+            Screen().DeleteControl(0);
+        }
+        Release(Key::LeftButton);
+        RunFrames();
 
-    Click(On(1));
-    EXPECT_EQ(DecidedInNextFrame(), 1);
+        Click(On(1));
+        EXPECT_EQ(DecidedInNextFrame(), 1);
+    }
 }
 
 TEST_F(Controls, AQuickClickWorksOnAControlThatThePointerHasOnlyJustReached) {

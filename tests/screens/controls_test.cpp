@@ -325,6 +325,28 @@ TEST_F(Controls, ACheckBoxTogglesAndShowsItsSecondPicturesWhileChecked) {
     EXPECT_TRUE(box.GetCheck());
 }
 
+// A release toggles a check box under the pointer that has no focus yet, and shows it focused. When
+// the button on top of it takes the focus instead, the next release away puts that picture right.
+TEST_F(Controls, ACheckBoxShowsItsUnfocusedPictureAfterAReleaseAwayFromIt) {
+    auto& box = Add<CDIBCheckCtrl>(Record(0, CheckRecord{kFirstSquares, kSecondSquares}));
+    ControlRecord above = Record(1);
+    above.pos = Place(0);
+    Add(above);
+    MoveMouse(kAway);
+    Hold(Key::LeftButton);
+    RunFrames();
+    MoveMouse(On(0));
+    Release(Key::LeftButton);
+    RunFrames();
+    ASSERT_TRUE(box.GetCheck());
+    ASSERT_EQ(Focused(), 1);
+    EXPECT_EQ(box.GetState(), CtrlState::Focused);
+
+    Click(kAway);
+    EXPECT_EQ(box.GetState(), CtrlState::Normal);
+    EXPECT_TRUE(box.GetCheck());
+}
+
 TEST_F(Controls, ASlidersThumbRunsBetweenTheMargins) {
     const struct {
         int minimum, maximum, value, kept;

@@ -472,6 +472,9 @@ TEST_F(Controls, OnlyWhatChangedIsRedrawnAndNeighboursStayWhole) {
     Add(touching);
     RunFrames(3);
     EXPECT_THAT(*host().BackBuffer().GetRegionData(), IsEmpty());
+    left.SetParts("PARTS");
+    RunFrames(2);
+    EXPECT_THAT(*host().BackBuffer().GetRegionData(), IsEmpty()) << "a sprite read anew";
 
     left.SetPos({400, 400});
     RunFrames();

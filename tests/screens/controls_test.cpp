@@ -516,6 +516,15 @@ TEST_F(Controls, OfAWindowTakeInputOnlyOnceItHasOpened) {
     EXPECT_TRUE(window.IsOpen() && !window.IsMoveOpenClose() && takesInput());
 }
 
+TEST_F(Controls, AnOwnerAsksForTheFocusOfControlZeroUntilItIsInitialized) {
+    CDIBBaseScreen fresh(host(), nullptr);
+    EXPECT_EQ(fresh.GetReqForcus(), 0);
+    EXPECT_TRUE(fresh.IsForcusInAll());
+    ASSERT_TRUE(fresh.Initialize());
+    EXPECT_EQ(fresh.GetReqForcus(), kNoCtrl);
+    EXPECT_FALSE(fresh.IsForcusInAll());
+}
+
 TEST_F(Controls, AMotionLoopsFromZeroOrSkipsToItsEnd) {
     const auto run = [&](int duration, bool loop, bool skip) {
         SpriteMotion motion;

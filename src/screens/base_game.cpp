@@ -45,6 +45,7 @@ bool CBaseGame::Initialize() {
 void CBaseGame::Release() {
     TRACE_CALL();
     while (mpTopCtrl) mpTopCtrl = mpTopCtrl->SetNext(nullptr);
+    // A press left by a control that is gone would keep every new control from reading input.
     mCtrlPress = false;
 }
 

@@ -95,7 +95,7 @@ private:
     Host& mHost;
     CBaseGame* mParent;
     std::unique_ptr<CDIBBaseCtrl> mpTopCtrl;
-    int mFocusRequest = kNoCtrl;
+    int mFocusRequest = 0;  // Initialize makes it kNoCtrl.
     bool mCtrlPress = false;
 };
 

@@ -188,15 +188,18 @@ void CRootFlow::StartSecondPhase() {
     mSecondPhase.reset();
 }
 
+// The incoming screen is told while the change is still under way, so it can't start another.
 void CRootFlow::HandOver() {
     if (mKeepOld && mpCurrent) mStack.push_back(std::move(mpCurrent));
-    mpCurrent = std::move(mpNext);
-    mChanging = false;
-    if (!mpCurrent) {
+    mpCurrent.reset();
+    if (!mpNext) {
+        mChanging = false;
         mHost.RequestClose();
         return;
     }
-    mpCurrent->OnChangeScreen2nd();
+    mpNext->OnChangeScreen2nd();
+    mpCurrent = std::move(mpNext);
+    mChanging = false;
     mpCurrent->ResetForcusInAll();
 }
 

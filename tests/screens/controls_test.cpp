@@ -166,18 +166,27 @@ TEST_F(Controls, APressHoldsTheFocusAndAReleaseElsewhereDecidesNothing) {
     EXPECT_EQ(Focused(), 1);
 }
 
-TEST_F(Controls, DeletingThePressedControlFreesTheOthers) {
-    Add(Record(0));
-    Add(Record(1));
-    MoveMouse(On(0));
-    Hold(Key::LeftButton);
-    RunFrames();
-    Screen().DeleteControl(0);
-    Release(Key::LeftButton);
-    RunFrames();
+TEST_F(Controls, LosingThePressedControlFreesTheOthers) {
+    for (const bool madeAnew : {false, true}) {
+        SCOPED_TRACE(madeAnew ? "the screen made anew" : "the control deleted");
+        ASSERT_TRUE(Screen().Initialize());
+        Add(Record(0));
+        Add(Record(1));
+        MoveMouse(On(0));
+        Hold(Key::LeftButton);
+        RunFrames();
+        if (madeAnew) {
+            ASSERT_TRUE(Screen().Initialize());
+            Add(Record(1));
+        } else {
+            Screen().DeleteControl(0);
+        }
+        Release(Key::LeftButton);
+        RunFrames();
 
-    Click(On(1));
-    EXPECT_EQ(DecidedInNextFrame(), 1);
+        Click(On(1));
+        EXPECT_EQ(DecidedInNextFrame(), 1);
+    }
 }
 
 TEST_F(Controls, AQuickClickWorksOnAControlThatThePointerHasOnlyJustReached) {
@@ -316,6 +325,28 @@ TEST_F(Controls, ACheckBoxTogglesAndShowsItsSecondPicturesWhileChecked) {
     EXPECT_TRUE(box.GetCheck());
 }
 
+// A release toggles a check box under the pointer that has no focus yet, and shows it focused. When
+// the button on top of it takes the focus instead, the next release away puts that picture right.
+TEST_F(Controls, ACheckBoxShowsItsUnfocusedPictureAfterAReleaseAwayFromIt) {
+    auto& box = Add<CDIBCheckCtrl>(Record(0, CheckRecord{kFirstSquares, kSecondSquares}));
+    ControlRecord above = Record(1);
+    above.pos = Place(0);
+    Add(above);
+    MoveMouse(kAway);
+    Hold(Key::LeftButton);
+    RunFrames();
+    MoveMouse(On(0));
+    Release(Key::LeftButton);
+    RunFrames();
+    ASSERT_TRUE(box.GetCheck());
+    ASSERT_EQ(Focused(), 1);
+    EXPECT_EQ(box.GetState(), CtrlState::Focused);
+
+    Click(kAway);
+    EXPECT_EQ(box.GetState(), CtrlState::Normal);
+    EXPECT_TRUE(box.GetCheck());
+}
+
 TEST_F(Controls, ASlidersThumbRunsBetweenTheMargins) {
     const struct {
         int minimum, maximum, value, kept;
@@ -441,6 +472,9 @@ TEST_F(Controls, OnlyWhatChangedIsRedrawnAndNeighboursStayWhole) {
     Add(touching);
     RunFrames(3);
     EXPECT_THAT(*host().BackBuffer().GetRegionData(), IsEmpty());
+    left.SetParts("PARTS");
+    RunFrames(2);
+    EXPECT_THAT(*host().BackBuffer().GetRegionData(), IsEmpty()) << "a sprite read anew";
 
     left.SetPos({400, 400});
     RunFrames();
@@ -480,6 +514,15 @@ TEST_F(Controls, OfAWindowTakeInputOnlyOnceItHasOpened) {
 
     window.Open(false);
     EXPECT_TRUE(window.IsOpen() && !window.IsMoveOpenClose() && takesInput());
+}
+
+TEST_F(Controls, AnOwnerAsksForTheFocusOfControlZeroUntilItIsInitialized) {
+    CDIBBaseScreen fresh(host(), nullptr);
+    EXPECT_EQ(fresh.GetReqForcus(), 0);
+    EXPECT_TRUE(fresh.IsForcusInAll());
+    ASSERT_TRUE(fresh.Initialize());
+    EXPECT_EQ(fresh.GetReqForcus(), kNoCtrl);
+    EXPECT_FALSE(fresh.IsForcusInAll());
 }
 
 TEST_F(Controls, AMotionLoopsFromZeroOrSkipsToItsEnd) {

@@ -32,11 +32,15 @@ public:
         if (auto action = std::exchange(inNextFrame, {})) action();
     }
     void OnChangeScreen1st() override { Note("coming"); }
-    void OnChangeScreen2nd() override { Note("current"); }
+    void OnChangeScreen2nd() override {
+        Note("current");
+        if (onCurrent) onCurrent();
+    }
     void Note(const std::string& event) { mpDiary->push_back(mName + " " + event); }
 
     int frames = 0;
     std::function<void()> inNextFrame;
+    std::function<void()> onCurrent;
 
 private:
     std::string mName;
@@ -61,10 +65,13 @@ protected:
     CBGMBuffer& Music() { return host().Music(); }
     Diary Events() { return std::exchange(*mpDiary, {}); }
 
+    std::unique_ptr<Card> Blue(const std::string& name) {
+        return std::make_unique<Card>(host(), name, 0xFF0000FF, mpDiary);
+    }
+
     bool Change(const ScreenChange& change, const std::string& name = "blue",
                 ScreenStack stack = ScreenStack::Drop) {
-        return Flow().ChangeScreen(
-            change, std::make_unique<Card>(host(), name, 0xFF0000FF, mpDiary), stack);
+        return Flow().ChangeScreen(change, Blue(name), stack);
     }
 
     void Push(std::initializer_list<const char*> names) {
@@ -102,6 +109,21 @@ TEST_F(ScreenFlow, AChangeFreezesTheOldScreenAndFadesToTheNew) {
 
     EXPECT_EQ(FramesToSettle(), 6);
     EXPECT_THAT(Events(), ElementsAre("red gone", "blue current"));
+    EXPECT_EQ(Pixel(400, 300), 0x0000FFU);
+}
+
+// It is told before it is current, while the change is still under way.
+TEST_F(ScreenFlow, AScreenAboutToBecomeCurrentCannotStartAChange) {
+    std::unique_ptr<Card> blue = Blue("blue");
+    bool refused = false;
+    blue->onCurrent = [&] {
+        EXPECT_EQ(Flow().GetCurrentScreen(), nullptr);
+        refused = !Change({}, "eager");
+    };
+    Flow().ChangeScreen(SingleFade(30), std::move(blue), ScreenStack::Drop);
+    Settle();
+    EXPECT_TRUE(refused);
+    EXPECT_THAT(Events(), ElementsAre("blue coming", "red gone", "blue current", "eager gone"));
     EXPECT_EQ(Pixel(400, 300), 0x0000FFU);
 }
 

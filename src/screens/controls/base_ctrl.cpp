@@ -153,7 +153,6 @@ int CDIBBaseCtrl::GetJumpTbl(int row, JumpDirection direction) const {
 bool CDIBBaseCtrl::SetParts(std::string_view name) {
     TRACE_CALL();
     mParts = host().Sprites().Read(name);
-    mChanged = true;
     return static_cast<bool>(mParts);
 }
 

@@ -57,6 +57,7 @@ public:
     virtual bool OnKillForcus();
     virtual bool OnChangeInputType();
 
+    // Doesn't mark the control changed: it is redrawn at its next change.
     bool SetParts(std::string_view name);
     [[nodiscard]] bool SetHitFName(std::string_view name);
     void SetShow(bool show);

@@ -59,7 +59,11 @@ bool CDIBCheckCtrl::OnKeyEnterUp() {
 bool CDIBCheckCtrl::OnMouseLBtnUp() {
     TRACE_CALL();
     if (!StateCtrl::OnMouseLBtnUp()) return false;
-    if (HitTest()) Toggle();
+    if (HitTest()) {
+        Toggle();
+    } else {
+        ShowAtRest(false);
+    }
     return true;
 }
 

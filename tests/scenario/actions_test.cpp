@@ -18,6 +18,8 @@ namespace {
 
 constexpr Pixel kBlue = 0xFF0000FF;
 constexpr Pixel kWhite = 0xFFFFFFFF;
+// A saved action's status takes 9 bytes and its setup record 208; its kind's own state follows.
+constexpr size_t kKindStateAt = 9 + 208;
 
 // A saved action that is playing and has moved: its flags, and ints at the given offsets.
 Bytes Record(int type, size_t size, std::initializer_list<std::pair<size_t, int>> fields) {
@@ -189,7 +191,7 @@ TEST_F(Actions, RasterFadesComeOutWholeWhereTheirArithmeticDoes) {
     mAction.Move(30);
     const Bytes record = Saved();
     ByteReader saved(record);
-    saved.Seek(217);
+    saved.Seek(kKindStateAt);
     EXPECT_EQ(saved.I32(), 55) << "the wave's phase";
 
     Load(Record(3, 229, {{13, 22}, {21, 2000}, {25, 22}, {217, 500}, {221, 13}}));
@@ -214,7 +216,7 @@ TEST_F(Actions, ARasterWaveFasterThanTheFramesKeepsItsShape) {
     for (int frame = 0; frame < kFrames; ++frame) mAction.Move(30);
     const Bytes record = Saved();
     ByteReader saved(record);
-    saved.Seek(217);
+    saved.Seek(kKindStateAt);
     ASSERT_EQ(saved.I32(), kFrames * (30 - 20)) << "the phase, 500,000 doubled periods of 20 ms";
     Frame(0);
     EXPECT_TRUE(SamePixels(*mPage, *atRest));

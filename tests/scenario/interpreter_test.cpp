@@ -309,6 +309,7 @@ TEST(ScriptError, ShowsOneBoxAndClosesBeforeAnotherCommandRuns) {
         {IF, {5, "GE", 5, 0}, TypeError("IF", 2)},
         {IF, {5, "=", 5, "x"}, TypeError("IF", 4)},
         {AWAIT, {0, 1000, 1, 2, 3, -1}, ValueError("AWAIT", 6)},
+        {AWAIT, {0, 1000, 1, "x", 3, 4}, TypeError("AWAIT", 4)},
         {RANDOM, {-1, 0, 1}, ValueError("RANDOM", 1)},
         {CMPSTR, {"a", 1, 0}, TypeError("CMPSTR", 2)},
         {CMPSTR, {StringVar{256}, "a", 0}, ValueError("CMPSTR", 1)},

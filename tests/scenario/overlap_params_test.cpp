@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <type_traits>
 #include <variant>
 
@@ -76,6 +77,7 @@ TEST_F(OverlapParams, EachFirstParameterGivesItsKind) {
 TEST_F(OverlapParams, ACutAndAFadeLastOneMillisecondLonger) {
     EXPECT_EQ(std::get<BltTransition>(Read({0, 500})).duration, 501);
     EXPECT_EQ(std::get<FadeTransition>(Read({1, 0})).duration, 1);
+    EXPECT_EQ(std::get<FadeTransition>(Read({1, INT_MAX})).duration, INT_MAX) << "no overflow";
     EXPECT_EQ(std::get<FireTransition>(Read({10, 500})).duration, 500);
 }
 

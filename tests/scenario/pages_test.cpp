@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <set>
-#include <type_traits>
 #include <vector>
 
 #include "authoring/mpeg_writer.h"
@@ -11,6 +10,7 @@
 #include "scenario/snr_base_screen.h"
 #include "screens/host.h"
 #include "screens/transitions/transition.h"
+#include "support/kind_cases.h"
 #include "support/pictures.h"
 #include "support/scenario_rig.h"
 
@@ -23,6 +23,9 @@ using testing::ElementsAre;
 
 constexpr size_t kIdleActionBytes = 217;
 constexpr size_t kLayerBytes = 105;
+// Where a layer without a movie keeps its action: after its changed flag, its name of 64 bytes, x,
+// y, z, w, h, its colour and its blend and anti flags.
+constexpr size_t kLayerActionAt = 1 + 64 + 5 * 4 + 4 + 2;
 constexpr size_t kCameraBytes = 168;
 constexpr size_t kFirstLayer = 8 + 256 * kIdleActionBytes;
 
@@ -121,6 +124,16 @@ TEST_F(Page, LayersAreComposedUnseenAndShownByOverlap) {
     EXPECT_EQ(Pixel(349, 200), 0x0000FF);
 }
 
+// Corners hold 16 bits; a layer placed beyond them stays off the page rather than wrap onto it.
+TEST_F(Page, ALayerFarBeyondThePageStaysOffIt) {
+    for (const int x : {65536 + 100, -65536 + 100}) {
+        SCOPED_TRACE(x);
+        PageRig rig;
+        rig.Play(Shown(Box(x, 100)));
+        EXPECT_EQ(rig.Painted(), Rect{});
+    }
+}
+
 TEST_F(Page, APageThatLeavesIsEmptiedButKeepsItsPictureUntilItChanges) {
     Script script = Shown(Filled("RED"));
     Fill(script, "BLUE").Add(OVERLAP, 0, 0).Add(OVERLAP, 0, 0);
@@ -181,17 +194,14 @@ TEST(Overlap, EveryKindTakesItsTimeAndSwapsThePages) {
         [](BlurTransition) { return std::vector<Case>{{{14, 300, 10}, kFrames}}; },
     };
     // clang-format on
-    ForEachKind([&]<typename Record>() {
-        static_assert(std::is_invocable_v<decltype(caseOf), Record>,
-                      "a kind of transition needs its cases in this test");
-        for (const auto& [params, frames] : caseOf(Record{})) {
-            SCOPED_TRACE(kTransitionKind<Record>);
-            PageRig rig;
-            EXPECT_EQ(rig.Play(Filled("RED").Add(OVERLAP, params)), frames);
-            EXPECT_EQ(rig.Pixel(400, 300), 0xFF0000);
-            EXPECT_THAT(rig.Errors(), testing::IsEmpty());
-        }
-    });
+    const std::vector<Case> cases = CasesOfEveryKind<std::vector<Case>>(caseOf);
+    for (size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(testing::Message() << "case " << index << " in the order of the kinds");
+        PageRig rig;
+        EXPECT_EQ(rig.Play(Filled("RED").Add(OVERLAP, cases[index].params)), cases[index].frames);
+        EXPECT_EQ(rig.Pixel(400, 300), 0xFF0000);
+        EXPECT_THAT(rig.Errors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(Page, TheFilmIsOverAtOnceAndAnUnknownKindSwapsNothing) {
@@ -431,7 +441,7 @@ TEST(RemadeAction, LeavesTheSavedLayersAsTheyWere) {
     ASSERT_TRUE(rig.RunUntil([&] { return !saved.empty(); }));
 
     ByteReader in(saved);
-    in.Seek(kLayerToCome + 91);
+    in.Seek(kLayerToCome + kLayerActionAt);
     ASSERT_EQ(in.I32(), 5) << "the layer that names the action";
     EXPECT_EQ(saved[kLayerToCome], 0) << "its changed flag";
 }
@@ -603,6 +613,25 @@ TEST_F(Page, PagesSurviveASaveAndALoad) {
     EXPECT_FALSE(movie.IsPaused()) << "each load added a pause";
 }
 
+// A movie that was running when saved is not resumed once more by the load, which would take away
+// one of the pauses that the story gives it later.
+TEST_F(Page, ALoadedMovieThatRunsKeepsCountingItsPauses) {
+    PutMovie();
+    Play(Filled("CLIP.MPG"));
+    const Bytes block = SavedPages();
+
+    PageRig later;
+    later.PutMovie();
+    later.Play(Script());
+    later.LoadPages(block);
+    CDIBMovie& movie = *later.Pages().GetBackLayer(0).Movie();
+    ASSERT_FALSE(movie.IsPaused());
+    movie.SetPause(true);
+    movie.SetPause(true);
+    movie.SetPause(false);
+    EXPECT_TRUE(movie.IsPaused()) << "the load took away a pause";
+}
+
 TEST_F(Page, AMovieThatIsGoneDoesNotShiftTheLayersAfterIt) {
     PutMovie();
     Play(BusyScene());
@@ -625,8 +654,8 @@ TEST_F(Page, ADamagedBlockIsRefusedAndChangesNothing) {
         {4, 257},
         {4, -1},
         {8 + 2, 6},
-        {kFirstLayer + 91, 257},
-        {kFirstLayer + 91, INT32_MIN},
+        {kFirstLayer + kLayerActionAt, 257},
+        {kFirstLayer + kLayerActionAt, INT32_MIN},
     };
     for (const auto& [offset, value] : damages) {
         ByteWriter damaged;

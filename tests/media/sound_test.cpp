@@ -291,6 +291,15 @@ TEST_F(Voice, ResumesUnlessItsDataHadEnded) {
     mVoice.SetPause(false);
     EXPECT_TRUE(IsSilent(Listen(20)));
     EXPECT_FALSE(mVoice.IsPlaying());
+
+    // The refill of a lost buffer that reaches the end of the data counts too.
+    Start(Scale(4.5));
+    Listen(1000);
+    mVoice.SetPause(true);
+    mAudio.LoseBuffers();
+    mVoice.SetPause(false);
+    EXPECT_TRUE(IsSilent(Listen(1000)));
+    EXPECT_FALSE(mVoice.IsPlaying());
 }
 
 TEST_F(Voice, NothingStaleIsHeardAfterAFailedRead) {

@@ -255,6 +255,12 @@ TEST_F(Voice, StopsAfterTheQuarterWithItsLastSample) {
         EXPECT_NEAR(Amplitude(Excerpt(heard, end - 100, end)), kLoudest, kLevelError) << seconds;
         EXPECT_TRUE(IsSilent(Excerpt(heard, end + 1, INT_MAX))) << seconds;
     }
+
+    // Played again after the end of its data was first noticed, it counts its own end afresh.
+    Start(Tone(440, 2.5));
+    Listen(2200);
+    ASSERT_TRUE(mVoice.Play(0));
+    EXPECT_EQ(TimeToStop(mVoice), 3000);
 }
 
 TEST_F(Voice, PlaysInPlaceWithoutRunningIntoTheNextMember) {

@@ -229,6 +229,14 @@ TEST_F(Music, TheCacheServesTheNextReadOnly) {
     EXPECT_FALSE(mMusic.Read("b")) << "one that succeeds drops it";
 }
 
+TEST_F(Music, AMemberThatCanNoLongerBeReadWholeIsNeitherCachedNorRead) {
+    UseArchive({{"piece.ogg", Tone(440, 1)}});
+    const Path archive = mFolder / "PACKED";
+    std::filesystem::resize_file(archive, std::filesystem::file_size(archive) - 100);
+    EXPECT_FALSE(mMusic.Cache("piece"));
+    EXPECT_FALSE(mMusic.Read("piece"));
+}
+
 class Voice : public MediaFixture {
 protected:
     Voice() { EXPECT_TRUE(mVoice.Initialize(&mDevice, mSource)); }

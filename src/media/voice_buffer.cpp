@@ -94,9 +94,9 @@ void CVoiceBuffer::SetPause(bool pause) {
         mpStream->Pause();
         return;
     }
-    // A line that was nearly over is not taken up again.
-    const bool ended = mpStream->HasEnded();
-    if (mpStream->Recover() && mPlaying && !ended) mpStream->Start();
+    // A line whose data has all been decoded, also by the refill of a lost buffer, is not taken
+    // up again.
+    if (mpStream->Recover() && mPlaying && !mpStream->HasEnded()) mpStream->Start();
 }
 
 void CVoiceBuffer::SetVolume(int volume) {

@@ -229,6 +229,14 @@ TEST_F(Music, TheCacheServesTheNextReadOnly) {
     EXPECT_FALSE(mMusic.Read("b")) << "one that succeeds drops it";
 }
 
+TEST_F(Music, AMemberThatCanNoLongerBeReadWholeIsNeitherCachedNorRead) {
+    UseArchive({{"piece.ogg", Tone(440, 1)}});
+    const Path archive = mFolder / "PACKED";
+    std::filesystem::resize_file(archive, std::filesystem::file_size(archive) - 100);
+    EXPECT_FALSE(mMusic.Cache("piece"));
+    EXPECT_FALSE(mMusic.Read("piece"));
+}
+
 class Voice : public MediaFixture {
 protected:
     Voice() { EXPECT_TRUE(mVoice.Initialize(&mDevice, mSource)); }
@@ -255,6 +263,12 @@ TEST_F(Voice, StopsAfterTheQuarterWithItsLastSample) {
         EXPECT_NEAR(Amplitude(Excerpt(heard, end - 100, end)), kLoudest, kLevelError) << seconds;
         EXPECT_TRUE(IsSilent(Excerpt(heard, end + 1, INT_MAX))) << seconds;
     }
+
+    // Played again after the end of its data was first noticed, it counts its own end afresh.
+    Start(Tone(440, 2.5));
+    Listen(2200);
+    ASSERT_TRUE(mVoice.Play(0));
+    EXPECT_EQ(TimeToStop(mVoice), 3000);
 }
 
 TEST_F(Voice, PlaysInPlaceWithoutRunningIntoTheNextMember) {
@@ -290,6 +304,15 @@ TEST_F(Voice, ResumesUnlessItsDataHadEnded) {
     mVoice.SetPause(true);
     mVoice.SetPause(false);
     EXPECT_TRUE(IsSilent(Listen(20)));
+    EXPECT_FALSE(mVoice.IsPlaying());
+
+    // The refill of a lost buffer that reaches the end of the data counts too.
+    Start(Scale(4.5));
+    Listen(1000);
+    mVoice.SetPause(true);
+    mAudio.LoseBuffers();
+    mVoice.SetPause(false);
+    EXPECT_TRUE(IsSilent(Listen(1000)));
     EXPECT_FALSE(mVoice.IsPlaying());
 }
 

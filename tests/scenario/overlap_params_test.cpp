@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
-#include <type_traits>
 #include <variant>
 
 #include "authoring/script.h"
 #include "base/overloaded.h"
 #include "resources/file_join.h"
+#include "support/kind_cases.h"
 #include "support/temp_folder.h"
 
 namespace velmira {
@@ -34,40 +35,47 @@ protected:
     CSnrBuffer mReader{mSource};
 };
 
+// OVERLAP's parameters, the kind that they give, and the kind of the record whose row they are.
+struct KindCase {
+    Params params;
+    size_t kind;
+    size_t recordKind;
+};
+
+template <typename Record>
+std::array<KindCase, 1> Row(const Record&, Params params, size_t kind) {
+    return {KindCase{std::move(params), kind, kTransitionKind<Record>}};
+}
+
 TEST_F(OverlapParams, EachFirstParameterGivesItsKind) {
-    struct Case {
-        Params params;
-        size_t kind;
-    };
     // The numbers are written out, so that a change in the order of the kinds shows.
     // clang-format off
     const Overloaded caseOf{
-        [](BltTransition) { return Case{{0, 500}, 1}; },
-        [](FadeTransition) { return Case{{1, 500}, 2}; },
-        [](AlphaTransition) { return Case{{2, 500, 1, "RULE"}, 3}; },
-        [](WipeTransition) { return Case{{3, 500, 1, "SHAPE"}, 4}; },
-        [](RotateTransition) { return Case{{4, 500, 1}, 5}; },
-        [](LensFlareTransition) { return Case{{5, 500, "FLARE", 0, 500, 1}, 6}; },
-        [](TwistTransition) { return Case{{6, 500, 1}, 7}; },
-        [](BoundTransition) { return Case{{7, 500, 1, 2, 3, 4}, 8}; },
-        [](KacchinTransition) { return Case{{8, 500, 1}, 9}; },
-        [](GlassTransition) { return Case{{9, 500, 1}, 10}; },
-        [](FireTransition) { return Case{{10, 500}, 11}; },
-        [](WaterTransition) { return Case{{11, 500}, 12}; },
-        [](FilmTransition) { return Case{{12, "anything", 1}, 13}; },
-        [](RotDoorTransition) { return Case{{13, 500, 1}, 14}; },
-        [](BlurTransition) { return Case{{14, 500, 1}, 15}; },
+        [](const BltTransition& record) { return Row(record, {0, 500}, 1); },
+        [](const FadeTransition& record) { return Row(record, {1, 500}, 2); },
+        [](const AlphaTransition& record) { return Row(record, {2, 500, 1, "RULE"}, 3); },
+        [](const WipeTransition& record) { return Row(record, {3, 500, 1, "SHAPE"}, 4); },
+        [](const RotateTransition& record) { return Row(record, {4, 500, 1}, 5); },
+        [](const LensFlareTransition& record) {
+            return Row(record, {5, 500, "FLARE", 0, 500, 1}, 6);
+        },
+        [](const TwistTransition& record) { return Row(record, {6, 500, 1}, 7); },
+        [](const BoundTransition& record) { return Row(record, {7, 500, 1, 2, 3, 4}, 8); },
+        [](const KacchinTransition& record) { return Row(record, {8, 500, 1}, 9); },
+        [](const GlassTransition& record) { return Row(record, {9, 500, 1}, 10); },
+        [](const FireTransition& record) { return Row(record, {10, 500}, 11); },
+        [](const WaterTransition& record) { return Row(record, {11, 500}, 12); },
+        [](const FilmTransition& record) { return Row(record, {12, "anything", 1}, 13); },
+        [](const RotDoorTransition& record) { return Row(record, {13, 500, 1}, 14); },
+        [](const BlurTransition& record) { return Row(record, {14, 500, 1}, 15); },
     };
     // clang-format on
-    ForEachKind([&]<typename Record>() {
-        static_assert(std::is_invocable_v<decltype(caseOf), Record>,
-                      "a kind of transition needs its case in this test");
-        const auto [params, kind] = caseOf(Record{});
+    for (const auto& [params, kind, recordKind] : CasesOfEveryKind<std::vector<KindCase>>(caseOf)) {
         SCOPED_TRACE(kind);
         const Transition transition = Read(params);
         EXPECT_EQ(transition.index(), kind);
-        EXPECT_TRUE(std::holds_alternative<Record>(transition));
-    });
+        EXPECT_EQ(transition.index(), recordKind);
+    }
 
     for (const int first : {15, -1}) {
         EXPECT_TRUE(std::holds_alternative<NoTransition>(Read({first, 500}))) << first;

@@ -114,6 +114,8 @@ TEST_F(TitleScreen, OpensWithTheMovieAndTheLogosAndTakesNoInputMeanwhile) {
 
     MoveMouse({623, 375});
     Await([&] { return ShowsColour(kCorner, 0xC000C0); });
+    EXPECT_TRUE(ShowsColour({600, 400}, 0))
+        << "nothing is left of the first logo around the second";
     Await([&] { return Pixel(kCorner) == kBlue; });
     RunFor(550);
     EXPECT_GT(RedOf(Pixel(kCorner)), 0) << "half way, the logo is still larger than its place";

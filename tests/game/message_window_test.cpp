@@ -424,13 +424,15 @@ TEST_F(MessageWindow, NoKeyGivesAButtonOrAnAnswerTheFocusAndAnAnswerKeepsIt) {
     }
     Press(Key::Enter);
     RunFrames();
-    EXPECT_EQ(Variable(5), -9);
+    ASSERT_EQ(Variable(5), -9) << "Enter took an answer that no pointer had lit";
 
-    const Point third = Window().GetCtrl(Button::ButtonCount + 2)->GetPos();
-    MoveMouse({third.x + 2, third.y + 2});
+    const CDIBBaseCtrl* third = Window().GetCtrl(Button::ButtonCount + 2);
+    ASSERT_NE(third, nullptr);
+    MoveMouse({third->GetPos().x + 2, third->GetPos().y + 2});
     for (Key key : kFocusKeys) {
         Press(key);
-        EXPECT_TRUE(Window().GetCtrl(Button::ButtonCount + 2)->IsForcus());
+        ASSERT_EQ(Window().GetCtrl(Button::ButtonCount + 2), third) << "the choice has ended";
+        EXPECT_TRUE(third->IsForcus());
     }
     Press(Key::Enter);
     RunFrames();

@@ -116,6 +116,29 @@ TEST_F(Story, QuickLoadReturnsToTheLastLoadPoint) {
     EXPECT_EQ(Variable(7), 0);
 }
 
+// The screen that a loaded story comes back to after a movie is the one that it left, not the
+// slot that it came from.
+TEST_F(Story, ALoadedStoryGoesOnAfterAMovie) {
+    Put("DATA/FILM.MPG", authoring::WriteMpeg({{160, 128}, 3, [](int, std::span<uint32_t>) {}}));
+    Play(Script()
+             .LoadPoint(0)
+             .OpenWindow()
+             .Say("first")
+             .Set(7, 42)
+             .Add(MOVIE, "FILM.MPG", "", 0)
+             .Say("after"));
+    Click(Button::QuickSave);
+    Click(Button::QuickLoad);
+    AwaitClickWait();
+    ASSERT_EQ(ShownText(), "first");
+
+    Click(kOffControls);
+    AwaitScreen<CDIBMovieScreen>();
+    AwaitClickWait();
+    EXPECT_EQ(ShownText(), "after");
+    EXPECT_EQ(Variable(7), 42);
+}
+
 // Shift is for reading on through what has been read, and leaves the mouse in charge.
 TEST_F(Story, AQuickSaveWorksWithShiftHeldAndThePointerAtRest) {
     Play(Script().LoadPoint(0).OpenWindow().Say("first"));

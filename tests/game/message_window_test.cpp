@@ -453,6 +453,28 @@ TEST_F(MessageWindow, AChoiceRestsWhileTheBacklogIsShown) {
     EXPECT_EQ(Variable(5), 0);
 }
 
+// Answers offered while the reader looks back are made as their items say, and wait with their
+// fan-out until the look has ended.
+TEST_F(MessageWindow, AChoiceOfferedDuringALookAtTheBacklogWaitsForItsEnd) {
+    Begin(Offer(std::move(Recording()
+                              .Add(MESRUN, 0, "earlier", ClearPage)
+                              .Add(ATIMES, 3000)
+                              .Add(AWAIT, 0, 0, 0, 0, 0, 0))));
+    RunFor(1500);
+    Click(Button::BacklogPrevious);
+    ASSERT_EQ(ShownText(), "earlier");
+    Await([&] { return Window().GetCtrl(Button::ButtonCount) != nullptr; });
+    RunFor(600);
+    for (const int item : {0, 1, 2}) {
+        EXPECT_EQ(Window().GetCtrl(Button::ButtonCount + item)->IsEnable(), item != 1) << item;
+    }
+
+    Press(Key::Escape);
+    RunFor(600);
+    Choose(2);
+    EXPECT_EQ(Variable(5), 2);
+}
+
 TEST_F(MessageWindow, AVoicePlaysForItsMessageAndAutoModeLetsItFinish) {
     PutSound("VOICE/V1", 4);
     const auto voiced = [](Script& script, const char* text) -> Script& {

@@ -273,7 +273,8 @@ TEST_F(MessageWindow, AClosingEmptiesALookAtTheBacklogAndLeavesItOpen) {
     EXPECT_EQ(ShownText(), "later");
 }
 
-// The voice button belongs to the message, even while a page of the backlog is on show.
+// The voice button belongs to the message, even while a page of the backlog is on show, until the
+// buttons are next set for the page.
 TEST_F(MessageWindow, AMessageStartedDuringALookAtTheBacklogLightsTheVoiceButtonForItsOwnVoice) {
     const std::pair<const char*, const char*> cases[] = {{"", "V1"}, {"V1", ""}};
     for (const auto& [earlier, later] : cases) {
@@ -292,6 +293,10 @@ TEST_F(MessageWindow, AMessageStartedDuringALookAtTheBacklogLightsTheVoiceButton
         AwaitMessage();
         EXPECT_TRUE(Window().IsViewingBacklog());
         EXPECT_EQ(IsEnabled(Button::Voice), *later != 0) << "later voice '" << later << "'";
+
+        // A step back from the oldest page goes nowhere, but sets the buttons for the page.
+        TurnWheel(1);
+        EXPECT_EQ(IsEnabled(Button::Voice), *earlier != 0) << "earlier voice '" << earlier << "'";
     }
 }
 

@@ -223,6 +223,20 @@ TEST_F(Story, TheFirstSlotOfTheSaveScreenIsTheQuickSave) {
     EXPECT_EQ(host().Flow().GetStackCount(), 0U);
 }
 
+// The way back from the save screen only ever lights the quick load's button.
+TEST_F(Story, TheSaveScreenLeavesALitQuickLoadLit) {
+    Play(Script().LoadPoint(0).OpenWindow().Say("text"));
+    Click(Button::QuickSave);
+    ASSERT_TRUE(IsEnabled(Button::QuickLoad));
+    Click(Button::Save);
+    ASSERT_TRUE(std::filesystem::remove(installFolder() / kQuickSaveFile));
+    ASSERT_FALSE(host().SaveData().GetSubTitle(kQuickSaveSlot));
+    ClickInMenu(CDIBSaveLoadScreen::Back);
+    AwaitClickWait();
+    RunFrames();
+    EXPECT_TRUE(IsEnabled(Button::QuickLoad));
+}
+
 TEST_F(Story, ALoadedGameMarksWhatIsReadInTheFileOfItsLoadPoint) {
     PutScript("SECOND", Script().Say("later"));
     Play(Script().LoadPoint(0).OpenWindow().Say("first").Chain("SECOND"));
@@ -270,7 +284,8 @@ TEST_F(Story, ASaveThatCannotBeLoadedLeadsToTheTitle) {
 TEST_F(Story, AQuickLoadWhoseFileIsGoneEndsTheProgram) {
     Play(Script().LoadPoint(0).OpenWindow().Say("text"));
     Click(Button::QuickSave);
-    std::filesystem::remove(installFolder() / kQuickSaveFile);
+    ASSERT_TRUE(std::filesystem::remove(installFolder() / kQuickSaveFile));
+    ASSERT_FALSE(host().SaveData().GetSubTitle(kQuickSaveSlot));
     Click(Button::QuickLoad);
     RunFrames();
     EXPECT_THAT(Errors(), ElementsAre(kLoadFailure));

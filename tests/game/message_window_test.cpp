@@ -153,6 +153,18 @@ TEST_F(MessageWindow, APageThatHasScrolledAwayComesBackWholeAfterALookAtTheBackl
     EXPECT_EQ(ShownText(), "");
 }
 
+TEST_F(MessageWindow, ALookAtTheBacklogDuringAPageTurnShowsTheWholePage) {
+    Play(Recording().Add(MESRUN, 0, "page", PageBreak, "next", ClickWait));
+    const Rect page = InkBounds();
+    Click(kOffControls);
+    RunFrames(10);
+    ASSERT_LT(InkBounds().bottom, page.bottom);
+
+    TurnWheel(1);
+    ASSERT_EQ(ShownText(), "page");
+    EXPECT_EQ(InkBounds(0xBFBFBF), page);
+}
+
 TEST_F(MessageWindow, AVeryLongMessageLosesNoTextAndSkipsMeaninglessCodes) {
     const std::string text(2000, 'x');
     Play(Recording().Add(MESFTSIZE, 2).Add(MESRUN, 0, 5, 9, text, 12, 99, ClickWait).Say("next"));

@@ -266,6 +266,13 @@ TEST_F(Story, ASaveThatCannotBeLoadedLeadsToTheTitle) {
             host().SaveData().State().scenarioState.pop_back();
             Click(Button::QuickSave);
         },
+        [&] {
+            // The text rectangle's left edge, followed by eight more numbers and the two flags.
+            constexpr size_t kFromTheEnd = 4 * 9 + 2;
+            std::vector<uint8_t>& state = host().SaveData().State().scenarioState;
+            std::ranges::fill_n(state.end() - kFromTheEnd, 4, 0x7F);
+            Click(Button::QuickSave);
+        },
     };
     size_t errors = 0;
     for (const auto& mishap : mishaps) {

@@ -153,6 +153,18 @@ TEST_F(MessageWindow, APageThatHasScrolledAwayComesBackWholeAfterALookAtTheBackl
     EXPECT_EQ(ShownText(), "");
 }
 
+TEST_F(MessageWindow, ALookAtTheBacklogDuringAPageTurnShowsTheWholePage) {
+    Play(Recording().Add(MESRUN, 0, "page", PageBreak, "next", ClickWait));
+    const Rect page = InkBounds();
+    Click(kOffControls);
+    RunFrames(10);
+    ASSERT_LT(InkBounds().bottom, page.bottom);
+
+    TurnWheel(1);
+    ASSERT_EQ(ShownText(), "page");
+    EXPECT_EQ(InkBounds(0xBFBFBF), page);
+}
+
 TEST_F(MessageWindow, AVeryLongMessageLosesNoTextAndSkipsMeaninglessCodes) {
     const std::string text(2000, 'x');
     Play(Recording().Add(MESFTSIZE, 2).Add(MESRUN, 0, 5, 9, text, 12, 99, ClickWait).Say("next"));
@@ -273,7 +285,8 @@ TEST_F(MessageWindow, AClosingEmptiesALookAtTheBacklogAndLeavesItOpen) {
     EXPECT_EQ(ShownText(), "later");
 }
 
-// The voice button belongs to the message, even while a page of the backlog is on show.
+// The voice button belongs to the message, even while a page of the backlog is on show, until the
+// buttons are next set for the page.
 TEST_F(MessageWindow, AMessageStartedDuringALookAtTheBacklogLightsTheVoiceButtonForItsOwnVoice) {
     const std::pair<const char*, const char*> cases[] = {{"", "V1"}, {"V1", ""}};
     for (const auto& [earlier, later] : cases) {
@@ -292,6 +305,10 @@ TEST_F(MessageWindow, AMessageStartedDuringALookAtTheBacklogLightsTheVoiceButton
         AwaitMessage();
         EXPECT_TRUE(Window().IsViewingBacklog());
         EXPECT_EQ(IsEnabled(Button::Voice), *later != 0) << "later voice '" << later << "'";
+
+        // A step back from the oldest page goes nowhere, but sets the buttons for the page.
+        TurnWheel(1);
+        EXPECT_EQ(IsEnabled(Button::Voice), *earlier != 0) << "earlier voice '" << earlier << "'";
     }
 }
 
@@ -424,13 +441,15 @@ TEST_F(MessageWindow, NoKeyGivesAButtonOrAnAnswerTheFocusAndAnAnswerKeepsIt) {
     }
     Press(Key::Enter);
     RunFrames();
-    EXPECT_EQ(Variable(5), -9);
+    ASSERT_EQ(Variable(5), -9) << "Enter took an answer that no pointer had lit";
 
-    const Point third = Window().GetCtrl(Button::ButtonCount + 2)->GetPos();
-    MoveMouse({third.x + 2, third.y + 2});
+    const CDIBBaseCtrl* third = Window().GetCtrl(Button::ButtonCount + 2);
+    ASSERT_NE(third, nullptr);
+    MoveMouse({third->GetPos().x + 2, third->GetPos().y + 2});
     for (Key key : kFocusKeys) {
         Press(key);
-        EXPECT_TRUE(Window().GetCtrl(Button::ButtonCount + 2)->IsForcus());
+        ASSERT_EQ(Window().GetCtrl(Button::ButtonCount + 2), third) << "the choice has ended";
+        EXPECT_TRUE(third->IsForcus());
     }
     Press(Key::Enter);
     RunFrames();
@@ -449,6 +468,28 @@ TEST_F(MessageWindow, AChoiceRestsWhileTheBacklogIsShown) {
     Press(Key::Escape);
     Choose(0);
     EXPECT_EQ(Variable(5), 0);
+}
+
+// Answers offered while the reader looks back are made as their items say, and wait with their
+// fan-out until the look has ended.
+TEST_F(MessageWindow, AChoiceOfferedDuringALookAtTheBacklogWaitsForItsEnd) {
+    Begin(Offer(std::move(Recording()
+                              .Add(MESRUN, 0, "earlier", ClearPage)
+                              .Add(ATIMES, 3000)
+                              .Add(AWAIT, 0, 0, 0, 0, 0, 0))));
+    RunFor(1500);
+    Click(Button::BacklogPrevious);
+    ASSERT_EQ(ShownText(), "earlier");
+    Await([&] { return Window().GetCtrl(Button::ButtonCount) != nullptr; });
+    RunFor(600);
+    for (const int item : {0, 1, 2}) {
+        EXPECT_EQ(Window().GetCtrl(Button::ButtonCount + item)->IsEnable(), item != 1) << item;
+    }
+
+    Press(Key::Escape);
+    RunFor(600);
+    Choose(2);
+    EXPECT_EQ(Variable(5), 2);
 }
 
 TEST_F(MessageWindow, AVoicePlaysForItsMessageAndAutoModeLetsItFinish) {

@@ -116,6 +116,29 @@ TEST_F(Story, QuickLoadReturnsToTheLastLoadPoint) {
     EXPECT_EQ(Variable(7), 0);
 }
 
+// The screen that a loaded story comes back to after a movie is the one that it left, not the
+// slot that it came from.
+TEST_F(Story, ALoadedStoryGoesOnAfterAMovie) {
+    Put("DATA/FILM.MPG", authoring::WriteMpeg({{160, 128}, 3, [](int, std::span<uint32_t>) {}}));
+    Play(Script()
+             .LoadPoint(0)
+             .OpenWindow()
+             .Say("first")
+             .Set(7, 42)
+             .Add(MOVIE, "FILM.MPG", "", 0)
+             .Say("after"));
+    Click(Button::QuickSave);
+    Click(Button::QuickLoad);
+    AwaitClickWait();
+    ASSERT_EQ(ShownText(), "first");
+
+    Click(kOffControls);
+    AwaitScreen<CDIBMovieScreen>();
+    AwaitClickWait();
+    EXPECT_EQ(ShownText(), "after");
+    EXPECT_EQ(Variable(7), 42);
+}
+
 // Shift is for reading on through what has been read, and leaves the mouse in charge.
 TEST_F(Story, AQuickSaveWorksWithShiftHeldAndThePointerAtRest) {
     Play(Script().LoadPoint(0).OpenWindow().Say("first"));
@@ -200,6 +223,20 @@ TEST_F(Story, TheFirstSlotOfTheSaveScreenIsTheQuickSave) {
     EXPECT_EQ(host().Flow().GetStackCount(), 0U);
 }
 
+// The way back from the save screen only ever lights the quick load's button.
+TEST_F(Story, TheSaveScreenLeavesALitQuickLoadLit) {
+    Play(Script().LoadPoint(0).OpenWindow().Say("text"));
+    Click(Button::QuickSave);
+    ASSERT_TRUE(IsEnabled(Button::QuickLoad));
+    Click(Button::Save);
+    ASSERT_TRUE(std::filesystem::remove(installFolder() / kQuickSaveFile));
+    ASSERT_FALSE(host().SaveData().GetSubTitle(kQuickSaveSlot));
+    ClickInMenu(CDIBSaveLoadScreen::Back);
+    AwaitClickWait();
+    RunFrames();
+    EXPECT_TRUE(IsEnabled(Button::QuickLoad));
+}
+
 TEST_F(Story, ALoadedGameMarksWhatIsReadInTheFileOfItsLoadPoint) {
     PutScript("SECOND", Script().Say("later"));
     Play(Script().LoadPoint(0).OpenWindow().Say("first").Chain("SECOND"));
@@ -229,6 +266,13 @@ TEST_F(Story, ASaveThatCannotBeLoadedLeadsToTheTitle) {
             host().SaveData().State().scenarioState.pop_back();
             Click(Button::QuickSave);
         },
+        [&] {
+            // The text rectangle's left edge, followed by eight more numbers and the two flags.
+            constexpr size_t kFromTheEnd = 4 * 9 + 2;
+            std::vector<uint8_t>& state = host().SaveData().State().scenarioState;
+            std::ranges::fill_n(state.end() - kFromTheEnd, 4, 0x7F);
+            Click(Button::QuickSave);
+        },
     };
     size_t errors = 0;
     for (const auto& mishap : mishaps) {
@@ -247,7 +291,8 @@ TEST_F(Story, ASaveThatCannotBeLoadedLeadsToTheTitle) {
 TEST_F(Story, AQuickLoadWhoseFileIsGoneEndsTheProgram) {
     Play(Script().LoadPoint(0).OpenWindow().Say("text"));
     Click(Button::QuickSave);
-    std::filesystem::remove(installFolder() / kQuickSaveFile);
+    ASSERT_TRUE(std::filesystem::remove(installFolder() / kQuickSaveFile));
+    ASSERT_FALSE(host().SaveData().GetSubTitle(kQuickSaveSlot));
     Click(Button::QuickLoad);
     RunFrames();
     EXPECT_THAT(Errors(), ElementsAre(kLoadFailure));

@@ -86,7 +86,10 @@ void CDIBMesWnd::ResetLayout() {
 void CDIBMesWnd::Move() {
     TRACE_CALL();
     if (host().Input().CheckKeyTbl(kCancelKeys)) OnCancelKey();
-    if (std::exchange(mBackFromSaving, false)) UpdateEnableQLoadBtn();
+    // Saving can only have made the quick load possible.
+    if (std::exchange(mBackFromSaving, false) && !GetCtrl(Button::QuickLoad)->IsEnable()) {
+        UpdateEnableQLoadBtn();
+    }
 
     const bool buttonActed = IsAtRest() && RunDecidedButton();
     if (mShown) MoveControls();

@@ -23,12 +23,16 @@ void CDIBMesWnd::MoveBackLog() {
     }
 }
 
+// On the oldest page it only sets the buttons again.
 void CDIBMesWnd::OnClickBLPREVBTN() {
     TRACE_CALL();
-    if (!mBacklog.HasOlder()) return;
-    mChoice.Allow(false);
-    mBacklog.ViewOlder();
-    ShowViewedPage();
+    if (mBacklog.HasOlder()) {
+        mChoice.Allow(false);
+        mBacklog.ViewOlder();
+        ShowViewedPage();
+    } else if (IsViewingBacklog()) {
+        UpdateEnableBLUpDownBtn();
+    }
 }
 
 void CDIBMesWnd::OnClickBLNEXTBTN() {

@@ -221,7 +221,6 @@ bool CDIBMesWnd::SelectStart(int variable, int count, const std::string& partsNa
     TRACE_CALL();
     if (!IsIndex(variable, kVariables)) return false;
     if (!mChoice.Begin(count, partsName, hitMapName)) return false;
-    mChoice.Allow(!IsViewingBacklog());
     mChoiceVariable = variable;
     SetMode(ChoiceMode);
     return true;

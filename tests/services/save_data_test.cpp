@@ -335,5 +335,29 @@ TEST(ReadText, WhatLiesBeyondTheLimitsStaysUnread) {
     EXPECT_FALSE(store.IsRead("1000", 1));
 }
 
+TEST(ReadText, BitsReadBackShortGrowToWholeChunksWithOneToSpare) {
+    ByteWriter config;
+    config.U32(1);
+    config.Text("A", 64);
+    config.Zeros(192);
+    config.U32(500);
+    config.Zeros(3);
+    config.U8(0x04);  // message 26
+    config.Zeros(496);
+    ReadTextStore store;
+    ByteReader in(config.Data());
+    store.Load(in);
+
+    store.MarkRead("A.zsd", 8 * 600);
+    ByteWriter saved;
+    store.Save(saved);
+    // One chunk for the 601 bytes that message 4800 needs, and one more.
+    ByteReader out(saved.Data());
+    out.Skip(4 + 256);
+    EXPECT_EQ(out.U32(), 2048);
+    EXPECT_TRUE(store.IsRead("a", 26));
+    EXPECT_TRUE(store.IsRead("a", 4800));
+}
+
 }  // namespace
 }  // namespace velmira

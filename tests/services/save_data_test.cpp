@@ -359,5 +359,16 @@ TEST(ReadText, BitsReadBackShortGrowToWholeChunksWithOneToSpare) {
     EXPECT_TRUE(store.IsRead("a", 4800));
 }
 
+TEST(ReadText, ANameTooLongForItsFieldStillFindsItsFlags) {
+    const std::string name = std::string(70, 'S') + ".zsd";
+    ReadTextStore store;
+    store.MarkRead(name, 3);
+    EXPECT_TRUE(store.IsRead(name, 3));
+    EXPECT_TRUE(store.IsRead(std::string(63, 's'), 3));
+    ByteWriter saved;
+    store.Save(saved);
+    EXPECT_EQ(saved.Data().size(), 4 + 260 + 1024);
+}
+
 }  // namespace
 }  // namespace velmira

@@ -179,6 +179,20 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
     EXPECT_TRUE(Data().LoadGame(1));
 }
 
+TEST_F(Saves, AThumbnailOfAnotherSizeIsKeptUntilTheNextSaveMakesItsOwn) {
+    ASSERT_TRUE(Data().SaveGame(2));
+    const std::string file = File("SAVE/GAME02.SAV");
+    const std::string small = "\x10\0\0\0\2\0\0\0\2\0\0\0"s + std::string(16, '\x7F');
+    Put("SAVE/GAME02.SAV", AsBytes(file.substr(0, 100) + small + file.substr(kVariablesAt)));
+    ASSERT_TRUE(Data().LoadGame(2));
+    EXPECT_EQ(Data().Thumbnail().Bounds(), (Rect{0, 0, 2, 2}));
+
+    Data().SetThumbnailStyle(thumbnail::Plain{kBlue});
+    ASSERT_TRUE(Data().CreateSaveSum(*SolidPicture(800, 600, 0)));
+    EXPECT_EQ(Data().Thumbnail().Bounds(), (Rect{0, 0, 160, 120}));
+    EXPECT_EQ(Data().Thumbnail().At(159, 119), kBlue);
+}
+
 TEST_F(Saves, NothingIsWrittenWhenTheSaveFolderIsAFile) {
     Put("SAVE", AsBytes("mine"));
     EXPECT_FALSE(Data().SaveGame(1));

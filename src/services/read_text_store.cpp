@@ -11,8 +11,11 @@ namespace {
 constexpr size_t kChunkSize = 1024;
 constexpr size_t kNameFieldPadding = 192;
 
-size_t GrownSize(size_t needed) {
-    if (needed <= kChunkSize) return kChunkSize;
+// A file starts with one chunk. Bits that fall short, as those of a file read from the
+// configuration may, grow to whole chunks with one to spare.
+size_t GrownSize(size_t size, size_t needed) {
+    if (size == 0) size = kChunkSize;
+    if (size >= needed) return size;
     return ((needed + kChunkSize - 1) / kChunkSize + 1) * kChunkSize;
 }
 
@@ -42,7 +45,7 @@ uint8_t* ReadTextStore::SetupKidoku(std::string_view scenarioName, int message) 
 
     const size_t index = message / 8;
     if (index >= entry->bits.size()) {
-        const size_t size = GrownSize(index + 1);
+        const size_t size = GrownSize(entry->bits.size(), index + 1);
         if (TotalBytes() - entry->bits.size() + size > kMaxBytes) return nullptr;
         entry->bits.resize(size);
     }

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -29,7 +32,6 @@ protected:
         return ToUtf8(mFolder.ReadText("QVLog.txt"));
     }
 
-private:
     TempFolder mFolder;
 };
 
@@ -53,6 +55,22 @@ TEST_F(Trace, OnlyTheLast256RecordsRemainOldestFirst) {
     std::string expected = "【実行ログ】\nOld\n";
     for (int i = 1; i <= 256; ++i) expected += fmt::format("{:04}:{}\n", i, 44 + i);
     EXPECT_EQ(CrashLog(), expected + "New\n");
+}
+
+// A crash must end, and mustn't write over a file that isn't its log.
+TEST_F(Trace, TheLogIsWrittenNeitherThroughALinkNorIntoAPipe) {
+    const Path log = mFolder / "QVLog.txt";
+    mFolder.WriteText("notes.txt", "mine");
+    std::filesystem::create_symlink(mFolder / "notes.txt", log);
+    AddExecLog("through a link");
+    EXPECT_EQ(CrashLog(), "mine");
+
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_TRUE(StartExecLog());
+    AddExecLog("into a pipe");
+    EXPECT_TRUE(EndExecLog(mFolder.Root().c_str()));
+    EXPECT_TRUE(std::filesystem::is_fifo(log));
 }
 
 TEST_F(Trace, RecordsOfSeveralThreadsStayWhole) {

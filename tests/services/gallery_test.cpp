@@ -16,11 +16,11 @@ using Pictures = std::vector<Gallery::Picture>;
 class GalleryLists : public testing::Test {
 protected:
     Gallery Listing(const authoring::Script& list) {
-        mFolder.Write("ZSD/CGLIST.ZSD", list.Compile());
-        EXPECT_TRUE(mSource.Initialize(mFolder.Root(), "ZSD", ".ZSD"));
-        Gallery gallery;
-        EXPECT_TRUE(gallery.ReadCGList(mSource));
-        return gallery;
+        return Read("CGLIST", list, &Gallery::ReadCGList);
+    }
+
+    Gallery ListingScenes(const authoring::Script& list) {
+        return Read("SCENELIST", list, &Gallery::ReadSceneList);
     }
 
     static auto SeenCount(const Gallery& gallery) {
@@ -28,6 +28,15 @@ protected:
     }
 
 private:
+    Gallery Read(const std::string& name, const authoring::Script& list,
+                 bool (Gallery::*read)(CFileJoin&)) {
+        mFolder.Write("ZSD/" + name + ".ZSD", list.Compile());
+        EXPECT_TRUE(mSource.Initialize(mFolder.Root(), "ZSD", ".ZSD"));
+        Gallery gallery;
+        EXPECT_TRUE((gallery.*read)(mSource));
+        return gallery;
+    }
+
     TempFolder mFolder;
     CFileJoin mSource;
 };
@@ -67,6 +76,28 @@ TEST_F(GalleryLists, AnEmptyPictureNameMarksTheFirstPlaceWithoutAName) {
     unlisted.SetCGFlag(".zgd");
     EXPECT_TRUE(unlisted.IsPictureSeen(0, 0, 0));
     EXPECT_EQ(SeenCount(unlisted), 1);
+}
+
+TEST_F(GalleryLists, ASceneRecordIsThreeValuesAndANameThatFitsItsGroup) {
+    authoring::Script list;
+    list.Setup(101, 0, 2, "A")
+        .Setup(101, 0, 2, "B", 7)
+        .Setup(101, 0, 2, 7)
+        .Setup(101, 1, 2, "other item")
+        .Setup(101, 0, 20, "no such group")
+        .Setup(101, 0, 2, std::string(64, 'L'))
+        .Setup(101, 0, 2, std::string(63, 'L'));
+    for (int scene = 2; scene <= 20; ++scene) list.ListScene(2, "S" + std::to_string(scene));
+    const Gallery gallery = ListingScenes(list);
+
+    const std::span<const std::string> scenes = gallery.Scenes(2);
+    ASSERT_EQ(scenes.size(), Gallery::kScenesPerGroup);
+    EXPECT_EQ(scenes[0], "A");
+    EXPECT_EQ(scenes[1], std::string(63, 'L'));
+    EXPECT_EQ(scenes.back(), "S19");
+    for (int group = 0; group < Gallery::kGroups; ++group) {
+        EXPECT_EQ(gallery.Scenes(group).empty(), group != 2) << group;
+    }
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ TEST_F(InputTest, TheClickThatActivatesTheWindowDoesNothing) {
     EXPECT_EQ(Modes(Key::Ctrl), "1235");
     EXPECT_EQ(Modes(Key::LeftButton), "");
     EXPECT_EQ(mInput.wheel(), 0);
+
+    // Nor when the clock, some 49.7 days on, comes round to the time of the activation again.
+    Change(Key::Ctrl, false);
+    PollAfter(0U - 400);
+    Change(Key::Ctrl, true);
+    EXPECT_EQ(Modes(Key::Ctrl), "1235");
 }
 
 TEST_F(InputTest, ButtonsCountOnlyInsideThePicture) {

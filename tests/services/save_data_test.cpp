@@ -179,6 +179,20 @@ TEST_F(Saves, ADamagedSlotChangesNothing) {
     EXPECT_TRUE(Data().LoadGame(1));
 }
 
+TEST_F(Saves, AThumbnailOfAnotherSizeIsKeptUntilTheNextSaveMakesItsOwn) {
+    ASSERT_TRUE(Data().SaveGame(2));
+    const std::string file = File("SAVE/GAME02.SAV");
+    const std::string small = "\x10\0\0\0\2\0\0\0\2\0\0\0"s + std::string(16, '\x7F');
+    Put("SAVE/GAME02.SAV", AsBytes(file.substr(0, 100) + small + file.substr(kVariablesAt)));
+    ASSERT_TRUE(Data().LoadGame(2));
+    EXPECT_EQ(Data().Thumbnail().Bounds(), (Rect{0, 0, 2, 2}));
+
+    Data().SetThumbnailStyle(thumbnail::Plain{kBlue});
+    ASSERT_TRUE(Data().CreateSaveSum(*SolidPicture(800, 600, 0)));
+    EXPECT_EQ(Data().Thumbnail().Bounds(), (Rect{0, 0, 160, 120}));
+    EXPECT_EQ(Data().Thumbnail().At(159, 119), kBlue);
+}
+
 TEST_F(Saves, NothingIsWrittenWhenTheSaveFolderIsAFile) {
     Put("SAVE", AsBytes("mine"));
     EXPECT_FALSE(Data().SaveGame(1));
@@ -333,6 +347,41 @@ TEST(ReadText, WhatLiesBeyondTheLimitsStaysUnread) {
     for (int file = 0; file <= 1000; ++file) store.MarkRead(std::to_string(file), 1);
     EXPECT_TRUE(store.IsRead("999", 1));
     EXPECT_FALSE(store.IsRead("1000", 1));
+}
+
+TEST(ReadText, BitsReadBackShortGrowToWholeChunksWithOneToSpare) {
+    ByteWriter config;
+    config.U32(1);
+    config.Text("A", 64);
+    config.Zeros(192);
+    config.U32(500);
+    config.Zeros(3);
+    config.U8(0x04);  // message 26
+    config.Zeros(496);
+    ReadTextStore store;
+    ByteReader in(config.Data());
+    store.Load(in);
+
+    store.MarkRead("A.zsd", 8 * 600);
+    ByteWriter saved;
+    store.Save(saved);
+    // One chunk for the 601 bytes that message 4800 needs, and one more.
+    ByteReader out(saved.Data());
+    out.Skip(4 + 256);
+    EXPECT_EQ(out.U32(), 2048);
+    EXPECT_TRUE(store.IsRead("a", 26));
+    EXPECT_TRUE(store.IsRead("a", 4800));
+}
+
+TEST(ReadText, ANameTooLongForItsFieldStillFindsItsFlags) {
+    const std::string name = std::string(70, 'S') + ".zsd";
+    ReadTextStore store;
+    store.MarkRead(name, 3);
+    EXPECT_TRUE(store.IsRead(name, 3));
+    EXPECT_TRUE(store.IsRead(std::string(63, 's'), 3));
+    ByteWriter saved;
+    store.Save(saved);
+    EXPECT_EQ(saved.Data().size(), 4 + 260 + 1024);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -407,6 +408,12 @@ TEST(AppBaseWindowTest, AnAttachedWindowPassesMessagesOnWithTheirMeaningfulParam
     EXPECT_TRUE(std::ranges::equal(received, expected));
 
     EXPECT_EQ(window.ClsDetach(), &desktop.window);
+    EXPECT_EQ(desktop.window.Send({MessageId::SysKeyDown, 18}), 42);
+
+    // An object that goes lets go of its window, which keeps its messages coming.
+    auto attached = std::make_unique<CAppBaseWindow>();
+    attached->ClsAttach(desktop.window);
+    attached.reset();
     EXPECT_EQ(desktop.window.Send({MessageId::SysKeyDown, 18}), 42);
 }
 

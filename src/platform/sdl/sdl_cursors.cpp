@@ -10,7 +10,8 @@
 namespace velmira {
 namespace {
 
-// By SystemCursor. The arrow stands in for the shapes that SDL lacks: help, icon and up arrow.
+// By SystemCursor. The arrow stands in for the shapes that SDL lacks: help, icon and up arrow;
+// the plain size cursor shows as the four-way arrow.
 constexpr std::array<SDL_SystemCursor, kSystemCursorCount> kShapes = {
     SDL_SYSTEM_CURSOR_ARROW,   SDL_SYSTEM_CURSOR_WAIT,      SDL_SYSTEM_CURSOR_WAITARROW,
     SDL_SYSTEM_CURSOR_ARROW,   SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_HAND,

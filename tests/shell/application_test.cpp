@@ -161,6 +161,15 @@ TEST_F(ApplicationTest, SettingsAreReadLenientlyAndWrittenBackBesideForeignKeys)
     EXPECT_EQ(Ini("Other", "Key"), "1");
 }
 
+// A fresh file gets the position first, then the switches in the order of their table.
+TEST_F(ApplicationTest, QuittingWritesThePositionAndThenEachSystemValue) {
+    Launch();
+    Quit();
+    EXPECT_EQ(Read("Novel.ini"),
+              "[MainWindow]\r\nPos=112,84\r\n[System]\r\nNoneEffect=0\r\nFrameSpeed=1\r\n"
+              "AltAndEnter=0\r\nSystemSE=1\r\nNonePause=0\r\nBGMSmallVolume=0\r\nAlphaFlip=0\r\n");
+}
+
 TEST_F(ApplicationTest, AnUnusablePositionCentresTheWindow) {
     for (const std::string position :
          {"12", "a,b", "5,", "1024,0", "0,-600", "2147483647,2147483647", "99999999999,0"}) {

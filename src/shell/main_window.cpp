@@ -165,8 +165,8 @@ void CMainWindow::StartGame() {
     TRACE_CALL();
     mpFlow = std::make_unique<CRootFlow>(*this);
     std::unique_ptr<CDIBBaseScreen> screen = mpFlow->Initialize() ? mFirstScreen(*this) : nullptr;
+    // The flow stays until the close, which comes once the loop runs; it draws nothing meanwhile.
     if (!screen) {
-        EndGame();
         CloseWithoutAsking();
         return;
     }

@@ -15,6 +15,7 @@
 #include "services/save_data.h"
 #include "services/settings.h"
 #include "shell/app_base_window.h"
+#include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/simulated_audio.h"
 
@@ -125,6 +126,22 @@ TEST_F(ApplicationTest, OtherFailuresOfTheStartHaveTheirExitCodes) {
         EXPECT_EQ(rig.desktop().dialogs.shown.size(), failure.boxes);
         EXPECT_FALSE(rig.desktop().window.Exists());
     }
+}
+
+// Until the close comes, the frames go on, with nothing to move or draw.
+TEST_F(ApplicationTest, WithoutAFirstScreenTheFramesRunUntilTheCloseComes) {
+    desktop().messages.Post({MessageId::Paint});
+    Application application(Environment{clock(), desktop().interfaces, audio(), userFolders()},
+                            [](Host&) { return nullptr; });
+    application.Start();
+    uint64_t frames = 0;
+    while (!application.exitCode()) {
+        frames = application.mainWindow().FramesRun();
+        clock().Advance(kFrameTime);
+        application.Turn();
+    }
+    EXPECT_EQ(application.exitCode(), 0);
+    EXPECT_GT(frames, 0);
 }
 
 TEST_F(ApplicationTest, RunsSilentlyWithoutASoundDevice) {

@@ -74,6 +74,13 @@ TEST_F(ApplicationTest, TheRegistryNamesTheInstallFolderElseItIsTheCurrentOne) {
         Put("../quorvane/registry.ini", AsBytes("[SOFTWARE\\quorvane]\nInstPath=" + value));
         EXPECT_EQ(Application(OtherDesktop(), {}).installFolder(), folder);
     }
+
+    // However long the current folder's name is.
+    remove(installFolder() / "../quorvane/registry.ini");
+    UserFolders deep = userFolders();
+    deep.current = "/" + std::string(300, 'd');
+    EXPECT_EQ(Application({clock(), mOtherDesktop.interfaces, audio(), deep}, {}).installFolder(),
+              deep.current.string() + "/");
 }
 
 TEST_F(ApplicationTest, ASecondCopyRestoresTheFirstAndLeaves) {

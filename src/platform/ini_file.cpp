@@ -51,20 +51,19 @@ std::optional<Entry> ReadEntry(std::string_view line) {
     return Entry{Trim(line.substr(0, equals)), valueBegin, end};
 }
 
-// A line of the file. Its end is a line feed, with the carriage return before it if there is one.
+// A line of the file. Its end is a line feed, with the carriage return before it if there is one;
+// a carriage return that ends the file ends its last line too.
 struct Line {
     std::string_view text;  // without its line end
     size_t begin;
     size_t next;  // where the next line begins
-    bool ended;   // false for a last line that has no line end
 
     static Line At(std::string_view file, size_t begin) {
         const size_t feed = file.find('\n', begin);
-        if (feed == std::string_view::npos) {
-            return {file.substr(begin), begin, file.size(), false};
-        }
-        const size_t end = feed > begin && file[feed - 1] == '\r' ? feed - 1 : feed;
-        return {file.substr(begin, end - begin), begin, feed + 1, true};
+        const size_t next = feed == std::string_view::npos ? file.size() : feed + 1;
+        size_t end = feed == std::string_view::npos ? file.size() : feed;
+        if (end > begin && file[end - 1] == '\r') --end;
+        return {file.substr(begin, end - begin), begin, next};
     }
 };
 
@@ -74,8 +73,7 @@ struct Line {
 struct IniFile::Place {
     std::optional<std::pair<size_t, size_t>> value;  // its first byte and the byte after it
     bool sectionFound = false;
-    size_t newLineAt;       // after the section's last key, or its header; else the file's end
-    bool afterUnendedLine;  // the line before that place has no line end
+    size_t newLineAt;  // after the section's last key, or its header; else the file's end
 };
 
 IniFile::IniFile(Path path) : mPath(std::move(path)) {
@@ -87,8 +85,7 @@ IniFile::IniFile(Path path) : mPath(std::move(path)) {
 }
 
 IniFile::Place IniFile::Find(std::string_view section, std::string_view key) const {
-    Place place{.newLineAt = mText.size(),
-                .afterUnendedLine = !mText.empty() && !mText.ends_with('\n')};
+    Place place{.newLineAt = mText.size()};
     for (size_t at = 0; at < mText.size();) {
         const Line line = Line::At(mText, at);
         at = line.next;
@@ -106,10 +103,7 @@ IniFile::Place IniFile::Find(std::string_view section, std::string_view key) con
             continue;
         }
         // The section's header or one of its keys: a new key goes after it.
-        if (place.sectionFound) {
-            place.newLineAt = line.next;
-            place.afterUnendedLine = !line.ended;
-        }
+        if (place.sectionFound) place.newLineAt = line.next;
     }
     return place;
 }
@@ -136,7 +130,10 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     }
     const std::string_view end = LineEnd();
     std::string lines;
-    if (place.afterUnendedLine) lines += end;
+    // Only the last line may lack its line end, or have the first half of one.
+    if (place.newLineAt == mText.size() && !mText.empty() && !mText.ends_with('\n')) {
+        lines += mText.ends_with('\r') ? "\n" : end;
+    }
     if (!place.sectionFound) lines.append("[").append(section).append("]").append(end);
     lines.append(key).append("=").append(value).append(end);
     mText.insert(place.newLineAt, lines);

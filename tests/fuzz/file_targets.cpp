@@ -286,6 +286,7 @@ std::vector<Bytes> IniSeeds() {
         "[system]\r\nSystemSE=3\r\n; after"sv,
         "[System]\nUnrelated=42\nFrameSpeed\n[Other]\nNote=a\0b\n\n[MainWindow]\nDebugWndAttach"sv,
         "[MainWindow]"sv,
+        "[Other]\nX=1\n[MainWindow\r"sv,
     };
     std::vector<Bytes> seeds;
     for (const std::string_view file : files) {

@@ -109,6 +109,7 @@ TEST(IniFile, ReadsTheFirstKeyOfItsNameInTheFirstSectionOfItsName) {
         // The second byte of the section's character is "]".
         {"[\x81\x5D]\nA=\x95\x5C\n", "\x81\x5D", "A", "\x95\x5C"},
         {"[System]\r\nA=1\r\r\n", "System", "A", "1\r"},
+        {"[System]\r\nA=1\r", "System", "A", "1"},
     };
     TempFolder folder;
     for (const auto& [file, section, key, value] : cases) {
@@ -161,6 +162,9 @@ TEST(IniFile, SavingChangesOnlyTheValuesSetAndAddsTheMissingOnes) {
          "[Other]\r\nX=1\r\n[System]\r\nA=1\r\nB=2\r\n"},
         {"[Other]\nX=1\r\n", {{"System", "A", "1"}}, "[Other]\nX=1\r\n[System]\nA=1\n"},
         {"[Other]\nX=1", {{"System", "A", "1"}}, "[Other]\nX=1\n[System]\nA=1\n"},
+        // A carriage return at the very end is taken for the start of a line end.
+        {"[Other]\r\nX=1\r", {{"System", "A", "1"}}, "[Other]\r\nX=1\r\n[System]\r\nA=1\r\n"},
+        {"A\n[System\r", {{"System", "B", "1"}}, "A\n[System\r\nB=1\n"},
         {"[System]", {{"System", "A", "1"}}, "[System]\r\nA=1\r\n"},
         {"", {{"System", "A", "1"}}, "[System]\r\nA=1\r\n"},
     };

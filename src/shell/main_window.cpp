@@ -81,7 +81,9 @@ bool CMainWindow::Create() {
     StartGame();
     mDesktop.window.Show();
 
-    void* debugParent = ReadDebugWindowAttach(ini) ? mDesktop.window.NativeHandle() : nullptr;
+    // Like every value, read from the file as it is now.
+    const bool attach = ReadDebugWindowAttach(IniFile(IniPath()));
+    void* debugParent = attach ? mDesktop.window.NativeHandle() : nullptr;
     mDebug.Load(mInstallFolder, debugParent);
     return true;
 }

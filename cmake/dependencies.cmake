@@ -12,7 +12,6 @@ pkg_check_modules(VorbisFile REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET
                   libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
-pkg_check_modules(SimpleIni REQUIRED IMPORTED_TARGET simpleini)
 
 # For the format writers and the sample title only.
 pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

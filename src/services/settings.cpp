@@ -6,35 +6,42 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "base/overloaded.h"
 #include "platform/ini_file.h"
 
 namespace velmira {
 namespace {
 
 constexpr char kSystemSection[] = "System";
-constexpr char kFrameSpeedKey[] = "FrameSpeed";
 constexpr char kWindowSection[] = "MainWindow";
 constexpr char kPositionKey[] = "Pos";
 
-struct Switch {
+// A switch, or the one number, FrameSpeed, which is raised to at least 1.
+struct Item {
     const char* key;
-    bool Settings::*value;
+    std::variant<bool Settings::*, int Settings::*> value;
 };
 
-constexpr Switch kSwitches[] = {
-    {"NoneEffect", &Settings::noneEffect},
-    {"AltAndEnter", &Settings::altAndEnter},
-    {"SystemSE", &Settings::systemSE},
-    {"NonePause", &Settings::nonePause},
-    {"BGMSmallVolume", &Settings::bgmSmallVolume},
+// In the order in which they are written back.
+constexpr Item kItems[] = {
+    {"NoneEffect", &Settings::noneEffect},   {"FrameSpeed", &Settings::frameSpeed},
+    {"AltAndEnter", &Settings::altAndEnter}, {"SystemSE", &Settings::systemSE},
+    {"NonePause", &Settings::nonePause},     {"BGMSmallVolume", &Settings::bgmSmallVolume},
     {"AlphaFlip", &Settings::alphaFlip},
 };
 
-// Takes the decimal number off the front of the text; blanks and a sign may come before it.
+// Values are read into a buffer of this size, with room for the terminating zero.
+constexpr size_t kMaxValueLength = 255;
+
+// Takes the decimal number off the front of the text; white space and one sign may come before it.
 std::optional<int> TakeNumber(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-    if (text.starts_with('+')) text.remove_prefix(1);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return std::nullopt;
+    }
     int number = 0;
     const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{}) return std::nullopt;
@@ -42,9 +49,16 @@ std::optional<int> TakeNumber(std::string_view& text) {
     return number;
 }
 
+// Nothing when the key is missing. What lies beyond the buffer's room is never seen.
+std::optional<std::string> ReadValue(const IniFile& ini, const char* section, const char* key) {
+    std::optional<std::string> value = ini.Get(section, key);
+    if (value) value->resize(std::min(value->size(), kMaxValueLength));
+    return value;
+}
+
 // Nothing when the key is missing; 0 when its value is no number.
 std::optional<int> ReadNumber(const IniFile& ini, const char* section, const char* key) {
-    const std::optional<std::string> value = ini.Get(section, key);
+    const std::optional<std::string> value = ReadValue(ini, section, key);
     if (!value) return std::nullopt;
     std::string_view text = *value;
     return TakeNumber(text).value_or(0);
@@ -54,22 +68,31 @@ std::optional<int> ReadNumber(const IniFile& ini, const char* section, const cha
 
 Settings Settings::Read(const IniFile& ini) {
     Settings settings;
-    for (const auto& [key, value] : kSwitches) {
-        settings.*value = ReadNumber(ini, kSystemSection, key).value_or(settings.*value) != 0;
+    for (const Item& item : kItems) {
+        const std::optional<int> number = ReadNumber(ini, kSystemSection, item.key);
+        std::visit(Overloaded{[&](bool Settings::*flag) {
+                                  settings.*flag = number.value_or(settings.*flag) != 0;
+                              },
+                              [&](int Settings::*count) {
+                                  settings.*count = std::max(number.value_or(settings.*count), 1);
+                              }},
+                   item.value);
     }
-    settings.frameSpeed = std::max(ReadNumber(ini, kSystemSection, kFrameSpeedKey).value_or(1), 1);
     return settings;
 }
 
 void Settings::Write(IniFile& ini) const {
-    for (const auto& [key, value] : kSwitches) {
-        ini.Set(kSystemSection, key, this->*value ? "1" : "0");
+    for (const Item& item : kItems) {
+        const std::string text = std::visit(
+            Overloaded{[&](bool Settings::*flag) { return std::string(this->*flag ? "1" : "0"); },
+                       [&](int Settings::*count) { return std::to_string(this->*count); }},
+            item.value);
+        ini.Set(kSystemSection, item.key, text);
     }
-    ini.Set(kSystemSection, kFrameSpeedKey, std::to_string(frameSpeed));
 }
 
 std::optional<Point> ReadWindowPosition(const IniFile& ini) {
-    const std::string value = ini.Get(kWindowSection, kPositionKey).value_or("");
+    const std::string value = ReadValue(ini, kWindowSection, kPositionKey).value_or("");
     std::string_view text = value;
     const std::optional<int> x = TakeNumber(text);
     if (!x || !text.starts_with(',')) return std::nullopt;

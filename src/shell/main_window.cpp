@@ -81,7 +81,9 @@ bool CMainWindow::Create() {
     StartGame();
     mDesktop.window.Show();
 
-    void* debugParent = ReadDebugWindowAttach(ini) ? mDesktop.window.NativeHandle() : nullptr;
+    // Like every value, read from the file as it is now.
+    const bool attach = ReadDebugWindowAttach(IniFile(IniPath()));
+    void* debugParent = attach ? mDesktop.window.NativeHandle() : nullptr;
     mDebug.Load(mInstallFolder, debugParent);
     return true;
 }
@@ -165,8 +167,8 @@ void CMainWindow::StartGame() {
     TRACE_CALL();
     mpFlow = std::make_unique<CRootFlow>(*this);
     std::unique_ptr<CDIBBaseScreen> screen = mpFlow->Initialize() ? mFirstScreen(*this) : nullptr;
+    // The flow stays until the close, which comes once the loop runs; it draws nothing meanwhile.
     if (!screen) {
-        EndGame();
         CloseWithoutAsking();
         return;
     }

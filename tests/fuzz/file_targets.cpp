@@ -1,9 +1,13 @@
 // The formats that one class reads by itself.
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "authoring/archive_writer.h"
 #include "authoring/cursor_writer.h"
@@ -12,6 +16,7 @@
 #include "authoring/sprite_writer.h"
 #include "fuzz/loose_source.h"
 #include "fuzz/target.h"
+#include "platform/ini_file.h"
 #include "platform/input_latch.h"
 #include "resources/archive_directory.h"
 #include "resources/snr_buffer.h"
@@ -206,6 +211,92 @@ std::vector<Bytes> CompiledFileSeeds() {
 
 const Target kCompiledFile("compiled_file", Target::Input::File, ReadCompiledFile,
                            CompiledFileSeeds);
+
+// The lengths of the longest start and the longest end that the two texts share.
+std::pair<size_t, size_t> SharedEnds(std::string_view a, std::string_view b) {
+    const size_t most = std::min(a.size(), b.size());
+    size_t start = 0;
+    while (start < most && a[start] == b[start]) ++start;
+    size_t end = 0;
+    while (end < most && a[a.size() - 1 - end] == b[b.size() - 1 - end]) ++end;
+    return {start, end};
+}
+
+// Whether `now` is `was` with `removed`, at one place, replaced by `added`.
+bool OneStretchReplaced(std::string_view was, std::string_view now, std::string_view removed,
+                        std::string_view added) {
+    const size_t kept = was.size() - removed.size();
+    if (now.size() - added.size() != kept) return false;
+    const auto [start, end] = SharedEnds(was, now);
+    for (size_t at = kept - std::min(end, kept); at <= std::min(start, kept); ++at) {
+        if (was.substr(at, removed.size()) == removed && now.substr(at, added.size()) == added) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Novel.ini is shared with other programs: whatever it holds, a save keeps every byte that isn't
+// one of the values set, and a value set is read back.
+void EditIni(ByteView input) {
+    static const std::pair<std::string_view, std::string_view> kKeys[] = {
+        {"System", "NoneEffect"},
+        {"System", "FrameSpeed"},
+        {"System", "SystemSE"},
+        {"MainWindow", "Pos"},
+        {"MainWindow", "DebugWndAttach"}};
+    static const TempFolder kFolder;
+    const Path path = kFolder / "Novel.ini";
+    kFolder.Write("Novel.ini", input);
+    IniFile ini(path);
+    Expect(ini.Save(), "a file that was read whole is saved");
+    const std::string was(AsText(input));
+    Expect(kFolder.ReadText("Novel.ini") == was, "a save with nothing set gives back the bytes");
+
+    const auto& [section, key] = kKeys[input.size() % std::size(kKeys)];
+    const std::optional<std::string> old = ini.Get(section, key);
+    const std::string value = old == "1" ? "0" : "1";
+    ini.Set(section, key, value);
+    Expect(ini.Save(), "a file that was read whole is saved again");
+    const std::string now = kFolder.ReadText("Novel.ini");
+
+    const IniFile reread(path);
+    Expect(reread.Get(section, key) == value, "a value set is read back");
+    for (const auto& [otherSection, otherKey] : kKeys) {
+        if (otherSection == section && otherKey == key) continue;
+        Expect(reread.Get(otherSection, otherKey) == ini.Get(otherSection, otherKey),
+               "setting one value leaves the others");
+    }
+    if (old) {
+        Expect(OneStretchReplaced(was, now, *old, value), "a value set changes only its bytes");
+    } else {
+        const auto [start, end] = SharedEnds(was, now);
+        Expect(now.size() > was.size() && start + end >= was.size(),
+               "a missing value only adds bytes");
+        Expect(now.find(fmt::format("{}={}", key, value)) != std::string::npos,
+               "a missing value gets a line of its own");
+    }
+}
+
+std::vector<Bytes> IniSeeds() {
+    using namespace std::string_view_literals;
+    const std::string_view files[] = {
+        "; before\r\n\r\n[System]\r\n; between\r\nempty=\r\na line without equals\r\n"
+        "FrameSpeed=1\r\nOther=\x95\x5C\r\nFrameSpeed=2\r\n\r\n[MainWindow]\r\nPos = \"1,2\" \r\n"
+        "[system]\r\nSystemSE=3\r\n; after"sv,
+        "[System]\nUnrelated=42\nFrameSpeed\n[Other]\nNote=a\0b\n\n[MainWindow]\nDebugWndAttach"sv,
+        "[MainWindow]"sv,
+        "[Other]\nX=1\n[MainWindow\r"sv,
+    };
+    std::vector<Bytes> seeds;
+    for (const std::string_view file : files) {
+        const ByteView bytes = AsBytes(file);
+        seeds.emplace_back(bytes.begin(), bytes.end());
+    }
+    return seeds;
+}
+
+const Target kIni("ini", Target::Input::File, EditIni, IniSeeds);
 
 }  // namespace
 }  // namespace velmira::fuzz

@@ -47,6 +47,16 @@ TEST_F(Debugging, TheLibraryFollowsAStoryFromStartToExit) {
                             "Value 4 0", "Value 5 0", "Command 34", "Command 34", "Release"));
 }
 
+// The switch is read once the first screen has been made, from the file as it is then.
+TEST_F(Debugging, TheSwitchIsReadAfterTheFirstScreen) {
+    Install(DEBUG_RECORDER);
+    EXPECT_FALSE(Start([this](Host&) {
+        Put("Novel.ini", AsBytes("[MainWindow]\nDebugWndAttach=1\n"));
+        return nullptr;
+    }));
+    EXPECT_THAT(TakeCalls(), ElementsAre("Initialize attached", "Release"));
+}
+
 TEST_F(Debugging, ANewInterpreterReportsItsVariablesAndBothPages) {
     Install(DEBUG_RECORDER);
     Begin(Script());

@@ -16,6 +16,7 @@
 #include "services/save_data.h"
 #include "services/settings.h"
 #include "shell/app_base_window.h"
+#include "shell/main_window.h"
 #include "shell/shell_fixture.h"
 #include "support/simulated_audio.h"
 
@@ -74,6 +75,13 @@ TEST_F(ApplicationTest, TheRegistryNamesTheInstallFolderElseItIsTheCurrentOne) {
         Put("../quorvane/registry.ini", AsBytes("[SOFTWARE\\quorvane]\nInstPath=" + value));
         EXPECT_EQ(Application(OtherDesktop(), {}).installFolder(), folder);
     }
+
+    // However long the current folder's name is.
+    remove(installFolder() / "../quorvane/registry.ini");
+    UserFolders deep = userFolders();
+    deep.current = "/" + std::string(300, 'd');
+    EXPECT_EQ(Application({clock(), mOtherDesktop.interfaces, audio(), deep}, {}).installFolder(),
+              deep.current.string() + "/");
 }
 
 TEST_F(ApplicationTest, ASecondCopyRestoresTheFirstAndLeaves) {
@@ -128,6 +136,22 @@ TEST_F(ApplicationTest, OtherFailuresOfTheStartHaveTheirExitCodes) {
     }
 }
 
+// Until the close comes, the frames go on, with nothing to move or draw.
+TEST_F(ApplicationTest, WithoutAFirstScreenTheFramesRunUntilTheCloseComes) {
+    desktop().messages.Post({MessageId::Paint});
+    Application application(Environment{clock(), desktop().interfaces, audio(), userFolders()},
+                            [](Host&) { return nullptr; });
+    application.Start();
+    uint64_t frames = 0;
+    while (!application.exitCode()) {
+        frames = application.mainWindow().FramesRun();
+        clock().Advance(kFrameTime);
+        application.Turn();
+    }
+    EXPECT_EQ(application.exitCode(), 0);
+    EXPECT_GT(frames, 0);
+}
+
 TEST_F(ApplicationTest, RunsSilentlyWithoutASoundDevice) {
     RemoveSoundDevice();
     Launch();
@@ -160,6 +184,15 @@ TEST_F(ApplicationTest, SettingsAreReadLenientlyAndWrittenBackBesideForeignKeys)
         EXPECT_EQ(Ini("System", key), value) << key;
     }
     EXPECT_EQ(Ini("Other", "Key"), "1");
+}
+
+// A fresh file gets the position first, then the switches in the order of their table.
+TEST_F(ApplicationTest, QuittingWritesThePositionAndThenEachSystemValue) {
+    Launch();
+    Quit();
+    EXPECT_EQ(Read("Novel.ini"),
+              "[MainWindow]\r\nPos=112,84\r\n[System]\r\nNoneEffect=0\r\nFrameSpeed=1\r\n"
+              "AltAndEnter=0\r\nSystemSE=1\r\nNonePause=0\r\nBGMSmallVolume=0\r\nAlphaFlip=0\r\n");
 }
 
 TEST_F(ApplicationTest, AnUnusablePositionCentresTheWindow) {

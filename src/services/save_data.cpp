@@ -92,6 +92,7 @@ bool CSaveData::DrawThumbnail(const CDIBImage& screen) {
                        drawn = static_cast<bool>(sprite);
                        if (drawn) shrink(*sprite);
                    },
+                   [](const thumbnail::Blank&) {},
                },
                mThumbnailStyle);
     return drawn;

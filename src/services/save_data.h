@@ -42,10 +42,12 @@ struct Plain {
 struct Sprite {
     std::string name;
 };
+// A kind that names none of the above: the thumbnail stays black.
+struct Blank {};
 }  // namespace thumbnail
 
 using ThumbnailStyle = std::variant<thumbnail::Tinted, thumbnail::Mosaic, thumbnail::Blurred,
-                                    thumbnail::Plain, thumbnail::Sprite>;
+                                    thumbnail::Plain, thumbnail::Sprite, thumbnail::Blank>;
 
 // What the save and load screen shows of a slot.
 struct SlotSummary {

@@ -235,7 +235,7 @@ TEST_F(Interpreter, ChoosesTheThumbnailOfSaves) {
     screen.FillFull(0xFF808080);
     const CDIBImage& thumbnail = host().SaveData().Thumbnail();
 
-    for (const uint32_t expected : {0xFFFF802C, 0xFF123456, 0xFF123456, 0xFF808080, 0xFF000000}) {
+    for (const uint32_t expected : {0xFFFF802C, 0xFF123456, 0xFF000000, 0xFF808080, 0xFF000000}) {
         RunFrames();
         host().SaveData().CreateSaveSum(screen);
         EXPECT_EQ(thumbnail.At(80, 60), expected);

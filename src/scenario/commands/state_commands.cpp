@@ -1,5 +1,4 @@
 #include <array>
-#include <optional>
 
 #include "base/trace.h"
 #include "scenario/snr_base_screen.h"
@@ -16,8 +15,8 @@ constexpr int kSelectItemParams = 1 + 1 + std::tuple_size_v<decltype(SelectItem:
 
 enum class ThumbnailKind { Tinted = 0, Mosaic = 10, Blurred = 20, Plain = 30, Sprite = 40 };
 
-// Nothing for a kind that has no name.
-std::optional<ThumbnailStyle> ReadThumbnailStyle(CommandArgs args) {
+// A kind that has no name leaves the thumbnail black.
+ThumbnailStyle ReadThumbnailStyle(CommandArgs args) {
     switch (static_cast<ThumbnailKind>(args.Value())) {
         case ThumbnailKind::Tinted:
             args.RequireCount(args.Count() == 4);
@@ -35,7 +34,7 @@ std::optional<ThumbnailStyle> ReadThumbnailStyle(CommandArgs args) {
             args.RequireCount(args.Count() == 2);
             return thumbnail::Sprite{args.Text(kNameSize)};
     }
-    return std::nullopt;
+    return thumbnail::Blank{};
 }
 
 }  // namespace
@@ -83,9 +82,7 @@ void CDIBSnrBaseScreen::MoveCmdSELITEM() {
 
 void CDIBSnrBaseScreen::MoveCmdSAVESAM() {
     TRACE_CALL();
-    if (auto style = ReadThumbnailStyle(Args())) {
-        host().SaveData().SetThumbnailStyle(std::move(*style));
-    }
+    host().SaveData().SetThumbnailStyle(ReadThumbnailStyle(Args()));
     Finish(Then::Continue);
 }
 

@@ -551,6 +551,25 @@ TEST_F(ExtrasScreen, TheViewerGetsOnlyThePicturesThatHaveBeenSeen) {
     EXPECT_TRUE(host().Music().CheckPlaying("M01"));
 }
 
+TEST_F(ExtrasScreen, TheViewerLearnsWhatToShowOnceItHasReportedTheWholeState) {
+    InstallDebugLibrary(DEBUG_RECORDER);
+    PutScript("CGVIEW", Script().OpenWindow().Say("viewing").End());
+    OpenExtras(Script().Setup(5, 1400, "CGVIEW", 10, 11, 12));
+    host().SaveData().SetCGFlag("A");
+    host().SaveData().SetCGFlag("C");
+    ClickInMenu(Extras::FirstGroup + 1);
+    ClickInMenu(Extras::FirstPage + 1);
+    TakeDebugCalls();
+    ClickInMenu(Extras::FirstThumbnail);
+
+    const std::vector<std::string> calls = TakeDebugCalls();
+    // It reports its file once when it is made and once more as it takes over.
+    const auto takeOver = std::find(calls.rbegin(), calls.rend(), "File CGVIEW");
+    ASSERT_GE(takeOver - calls.rbegin(), 3);
+    EXPECT_THAT(std::vector(takeOver.base(), takeOver.base() + 3),
+                ElementsAre("Value 10 2", "Value 11 1", "Value 12 16"));
+}
+
 TEST_F(ExtrasScreen, ASeenSceneIsReplayedUntilThePlayerLeavesIt) {
     PutScript("SECOND", Script().OpenWindow().Say("again"));
     OpenExtras(Script().Setup(5, 1500, 0));

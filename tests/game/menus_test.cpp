@@ -530,6 +530,26 @@ TEST_F(ExtrasScreen, MissingPicturesLeaveItUsable) {
     EXPECT_TRUE(ShowsColour({222, 182}, kYellow));
 }
 
+TEST_F(ExtrasScreen, AModeWhoseThumbnailsCantBeMadeStillShowsItsPictureAndPages) {
+    std::filesystem::remove(installFolder() / "ZGD/SCENEC01P01_P.ZGD");
+    OpenExtras();
+    ClickInMenu(Extras::ModeSwitch);
+    EXPECT_THAT(Errors(), Contains(HasSubstr("MakeControl()")));
+    EXPECT_TRUE(ShowsColour(kCorner, kGreen));
+    EXPECT_THAT(Shown(6, 65), ElementsAre(6, 16));
+}
+
+TEST_F(ExtrasScreen, EachModeShowsTheMusicLabelInItsOwnPlace) {
+    constexpr Point kOnSceneLabel{502, 302};
+    OpenExtras(Script().Setup(5, 1301, 500, 300));
+    for (const auto& [here, notThere] :
+         {std::pair{kOnSceneLabel, kOnLabel}, {kOnLabel, kOnSceneLabel}}) {
+        ClickInMenu(Extras::ModeSwitch);
+        EXPECT_TRUE(ShowsColour(here, kRed));
+        EXPECT_EQ(Pixel(notThere), kBlue);
+    }
+}
+
 TEST_F(ExtrasScreen, TheViewerGetsOnlyThePicturesThatHaveBeenSeen) {
     PutScript("CGVIEW", Script().OpenWindow().Say("viewing").End());
     OpenExtras(Script().Setup(5, 1500, 0).Setup(5, 1400, "CGVIEW", 10, 11, 12));

@@ -683,7 +683,7 @@ TEST_F(ChoiceScreen, StoresTheChosenIdOrMinusOneWhenCancelled) {
     EXPECT_THAT(mListener.TakeSounds(), IsEmpty());
 }
 
-TEST_F(ChoiceScreen, OnlyIdsBelowTheCountAnswerAndThereMustBeItems) {
+TEST_F(ChoiceScreen, OnlyIdsBelowTheCountAnswerAndTheRecordMustFitTheGameState) {
     ShowMenu();
     Offer({7, -3, 1});
     ClickInMenu(7);
@@ -693,7 +693,12 @@ TEST_F(ChoiceScreen, OnlyIdsBelowTheCountAnswerAndThereMustBeItems) {
     EXPECT_EQ(Variable(5), 1);
 
     EXPECT_FALSE(Offer({}));
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("CDIBSelectScreen")));
+    for (const SelectRecord& outside : {SelectRecord{.variable = kVariables, .items = {10}},
+                                        SelectRecord{.variable = 5, .items = {kTableSize}}}) {
+        EXPECT_FALSE(PushScreen<CDIBSelectScreen>(*CurrentScreen(), {}, outside));
+    }
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("CDIBSelectScreen"), HasSubstr("CDIBSelectScreen"),
+                                      HasSubstr("CDIBSelectScreen")));
 }
 
 using MovieScreen = Menus;

@@ -186,10 +186,15 @@ void CDIBOmakeScreen::OpenViewer(int entry) {
         host(), this, ScenarioStart{.file = setup.viewerScenario, .music = PlayingMusic()});
     if (!viewer) return;
     CopyImage(viewer->Pages().GetFrontImage());
-    viewer->SetVariable(setup.countVariable, LoadSeenPictures(entry));
-    viewer->SetVariable(setup.groupVariable, mGroup);
-    viewer->SetVariable(setup.entryVariable, entry);
-    host().Flow().ChangeScreen(SingleFade(setup.viewerFade), std::move(viewer), ScreenStack::Push);
+    // The viewer reports the whole state as the change takes it on; what it is to show follows.
+    CDIBSnrScreen& shown = *viewer;
+    if (!host().Flow().ChangeScreen(SingleFade(setup.viewerFade), std::move(viewer),
+                                    ScreenStack::Push)) {
+        return;
+    }
+    shown.SetVariable(setup.countVariable, LoadSeenPictures(entry));
+    shown.SetVariable(setup.groupVariable, mGroup);
+    shown.SetVariable(setup.entryVariable, entry);
 }
 
 // Fills the image slots from 0 on, and returns how many that took.

@@ -530,6 +530,26 @@ TEST_F(ExtrasScreen, MissingPicturesLeaveItUsable) {
     EXPECT_TRUE(ShowsColour({222, 182}, kYellow));
 }
 
+TEST_F(ExtrasScreen, AModeWhoseThumbnailsCantBeMadeStillShowsItsPictureAndPages) {
+    std::filesystem::remove(installFolder() / "ZGD/SCENEC01P01_P.ZGD");
+    OpenExtras();
+    ClickInMenu(Extras::ModeSwitch);
+    EXPECT_THAT(Errors(), Contains(HasSubstr("MakeControl()")));
+    EXPECT_TRUE(ShowsColour(kCorner, kGreen));
+    EXPECT_THAT(Shown(6, 65), ElementsAre(6, 16));
+}
+
+TEST_F(ExtrasScreen, EachModeShowsTheMusicLabelInItsOwnPlace) {
+    constexpr Point kOnSceneLabel{502, 302};
+    OpenExtras(Script().Setup(5, 1301, 500, 300));
+    for (const auto& [here, notThere] :
+         {std::pair{kOnSceneLabel, kOnLabel}, {kOnLabel, kOnSceneLabel}}) {
+        ClickInMenu(Extras::ModeSwitch);
+        EXPECT_TRUE(ShowsColour(here, kRed));
+        EXPECT_EQ(Pixel(notThere), kBlue);
+    }
+}
+
 TEST_F(ExtrasScreen, TheViewerGetsOnlyThePicturesThatHaveBeenSeen) {
     PutScript("CGVIEW", Script().OpenWindow().Say("viewing").End());
     OpenExtras(Script().Setup(5, 1500, 0).Setup(5, 1400, "CGVIEW", 10, 11, 12));
@@ -549,6 +569,25 @@ TEST_F(ExtrasScreen, TheViewerGetsOnlyThePicturesThatHaveBeenSeen) {
     Click(kOffControls);
     AwaitScreen<CDIBOmakeScreen>();
     EXPECT_TRUE(host().Music().CheckPlaying("M01"));
+}
+
+TEST_F(ExtrasScreen, TheViewerLearnsWhatToShowOnceItHasReportedTheWholeState) {
+    InstallDebugLibrary(DEBUG_RECORDER);
+    PutScript("CGVIEW", Script().OpenWindow().Say("viewing").End());
+    OpenExtras(Script().Setup(5, 1400, "CGVIEW", 10, 11, 12));
+    host().SaveData().SetCGFlag("A");
+    host().SaveData().SetCGFlag("C");
+    ClickInMenu(Extras::FirstGroup + 1);
+    ClickInMenu(Extras::FirstPage + 1);
+    TakeDebugCalls();
+    ClickInMenu(Extras::FirstThumbnail);
+
+    const std::vector<std::string> calls = TakeDebugCalls();
+    // It reports its file once when it is made and once more as it takes over.
+    const auto takeOver = std::find(calls.rbegin(), calls.rend(), "File CGVIEW");
+    ASSERT_GE(takeOver - calls.rbegin(), 3);
+    EXPECT_THAT(std::vector(takeOver.base(), takeOver.base() + 3),
+                ElementsAre("Value 10 2", "Value 11 1", "Value 12 16"));
 }
 
 TEST_F(ExtrasScreen, ASeenSceneIsReplayedUntilThePlayerLeavesIt) {
@@ -644,7 +683,7 @@ TEST_F(ChoiceScreen, StoresTheChosenIdOrMinusOneWhenCancelled) {
     EXPECT_THAT(mListener.TakeSounds(), IsEmpty());
 }
 
-TEST_F(ChoiceScreen, OnlyIdsBelowTheCountAnswerAndThereMustBeItems) {
+TEST_F(ChoiceScreen, OnlyIdsBelowTheCountAnswerAndTheRecordMustFitTheGameState) {
     ShowMenu();
     Offer({7, -3, 1});
     ClickInMenu(7);
@@ -654,7 +693,12 @@ TEST_F(ChoiceScreen, OnlyIdsBelowTheCountAnswerAndThereMustBeItems) {
     EXPECT_EQ(Variable(5), 1);
 
     EXPECT_FALSE(Offer({}));
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("CDIBSelectScreen")));
+    for (const SelectRecord& outside : {SelectRecord{.variable = kVariables, .items = {10}},
+                                        SelectRecord{.variable = 5, .items = {kTableSize}}}) {
+        EXPECT_FALSE(PushScreen<CDIBSelectScreen>(*CurrentScreen(), {}, outside));
+    }
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("CDIBSelectScreen"), HasSubstr("CDIBSelectScreen"),
+                                      HasSubstr("CDIBSelectScreen")));
 }
 
 using MovieScreen = Menus;

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "scenario/snr_base_screen.h"
 #include "screens/host.h"
 #include "support/scenario_rig.h"
@@ -15,33 +13,20 @@ using namespace authoring;
 using enum Command;
 using testing::ElementsAre;
 
-class Debugging : public testing::Test, public ScenarioRig {
-protected:
-    void Install(const Path& library) { Put(kDebugLibraryName, ReadWholeFile(library).value()); }
-
-    // The calls since the last look.
-    std::vector<std::string> TakeCalls() {
-        const Path log = installFolder() / "calls.txt";
-        std::vector<std::string> calls;
-        std::ifstream lines(log);
-        for (std::string line; std::getline(lines, line);) calls.push_back(line);
-        std::filesystem::remove(log);
-        return calls;
-    }
-};
+class Debugging : public testing::Test, public ScenarioRig {};
 
 constexpr int kCallsPerLayer = 11;
 
 TEST_F(Debugging, TheLibraryFollowsAStoryFromStartToExit) {
-    Install(DEBUG_RECORDER);
+    InstallDebugLibrary(DEBUG_RECORDER);
     Put("Novel.ini", AsBytes("[MainWindow]\nDebugWndAttach=1\n"));
     Put("ZSD/NEXT.ZSD", Script().Add(AWAIT, 0, 1, 2, 3, 4, 5).End().Compile());
     Begin(Script().Set(7, -42).Add(RANDOM, 7, 1, 2).Add(CHKSCEXEC, 8).Chain("NEXT"));
     // The first screen is made before the library is loaded.
-    EXPECT_THAT(TakeCalls(), ElementsAre("Initialize attached"));
+    EXPECT_THAT(TakeDebugCalls(), ElementsAre("Initialize attached"));
 
     RunUntilExit();
-    EXPECT_THAT(TakeCalls(),
+    EXPECT_THAT(TakeDebugCalls(),
                 ElementsAre("Value 7 -42", "Command 14", "Command 33", "Value 8 0", "Command 42",
                             "File NEXT", "Command 0", "Value 1 0", "Value 2 0", "Value 3 0",
                             "Value 4 0", "Value 5 0", "Command 34", "Command 34", "Release"));
@@ -58,15 +43,15 @@ TEST_F(Debugging, TheSwitchIsReadAfterTheFirstScreen) {
 }
 
 TEST_F(Debugging, ANewInterpreterReportsItsVariablesAndBothPages) {
-    Install(DEBUG_RECORDER);
+    InstallDebugLibrary(DEBUG_RECORDER);
     Begin(Script());
-    EXPECT_THAT(TakeCalls(), ElementsAre("Initialize alone"));
+    EXPECT_THAT(TakeDebugCalls(), ElementsAre("Initialize alone"));
     State().variables[999] = 5;
     State().variables[1000] = 6;
 
     CDIBSnrBaseScreen replay(host(), CurrentScreen());
     ASSERT_TRUE(replay.Initialize({}));
-    const std::vector<std::string> calls = TakeCalls();
+    const std::vector<std::string> calls = TakeDebugCalls();
     ASSERT_EQ(calls.size(), 1000 + 32 * kCallsPerLayer);
     EXPECT_EQ(calls[999], "Value 999 5");
     EXPECT_THAT(std::span(calls).subspan(1000, kCallsPerLayer),
@@ -76,12 +61,12 @@ TEST_F(Debugging, ANewInterpreterReportsItsVariablesAndBothPages) {
 
     CDIBSnrBaseScreen newGame(host(), nullptr);
     ASSERT_TRUE(newGame.Initialize({}));
-    EXPECT_EQ(TakeCalls().at(999), "Value 999 0");
+    EXPECT_EQ(TakeDebugCalls().at(999), "Value 999 0");
     EXPECT_EQ(Variable(1000), 6);
 }
 
 TEST_F(Debugging, LayerCommandsAndTheSwapAreReported) {
-    Install(DEBUG_RECORDER);
+    InstallDebugLibrary(DEBUG_RECORDER);
     PutPicture("BOX", {3, 2}, 0xFF123456);
     Play(Script()
              .Add(LYIMAGE, 4, "BOX")
@@ -93,7 +78,7 @@ TEST_F(Debugging, LayerCommandsAndTheSwapAreReported) {
              .Add(LYACTION, 4, -1)
              .Add(LYCAMSTATE, 4, 0, 9, 100, 50)
              .Add(OVERLAP, 0, 0));
-    std::vector<std::string> calls = TakeCalls();
+    std::vector<std::string> calls = TakeDebugCalls();
     std::erase_if(calls, [](const std::string& call) { return call.starts_with("Command"); });
 
     ASSERT_EQ(calls.size(), 1 + 12 + 16 * kCallsPerLayer + 1);
@@ -105,11 +90,11 @@ TEST_F(Debugging, LayerCommandsAndTheSwapAreReported) {
 }
 
 TEST_F(Debugging, MissingEntryPointsAreSkipped) {
-    Install(SPARSE_DEBUG_RECORDER);
+    InstallDebugLibrary(SPARSE_DEBUG_RECORDER);
     Play(Script().Add(LYPOS, 0, 1, 2, 3).Add(OVERLAP, 0, 0));
     Quit();
 
-    EXPECT_THAT(TakeCalls(), ElementsAre("Overlap"));
+    EXPECT_THAT(TakeDebugCalls(), ElementsAre("Overlap"));
 }
 
 TEST_F(Debugging, AFileThatIsNoLibraryIsIgnored) {

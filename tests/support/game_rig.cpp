@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <utility>
 
 #include "authoring/script.h"
 #include "base/random.h"
 #include "platform/ini_file.h"
 #include "screens/root_flow.h"
+#include "services/debug_library.h"
 #include "services/input.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
@@ -40,6 +42,19 @@ GameRig::~GameRig() = default;
 
 void GameRig::Put(const Path& file, ByteView bytes) {
     mHome.Write(kInstallFolderName / file, bytes);
+}
+
+void GameRig::InstallDebugLibrary(const Path& library) {
+    Put(kDebugLibraryName, ReadWholeFile(library).value());
+}
+
+std::vector<std::string> GameRig::TakeDebugCalls() {
+    const Path log = mInstallFolder / "calls.txt";
+    std::vector<std::string> calls;
+    std::ifstream lines(log);
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    std::filesystem::remove(log);
+    return calls;
 }
 
 void GameRig::SetSetting(std::string_view key, int value) {

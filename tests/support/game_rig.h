@@ -44,6 +44,11 @@ public:
     const Path& installFolder() const { return mInstallFolder; }
     // Writes a file of the install folder, such as "ZGD/TITLE.ZGD". Do so before Start.
     void Put(const Path& file, ByteView bytes);
+    // Installs a debug library, such as the tests' recorder, which writes each call that it gets
+    // as a line of "calls.txt" in the install folder. Do so before Start.
+    void InstallDebugLibrary(const Path& library);
+    // The recorder's calls since the last look.
+    std::vector<std::string> TakeDebugCalls();
     // Sets a key of the ini file's "System" section, such as "NoneEffect".
     void SetSetting(std::string_view key, int value);
     // There is a sound device unless this is called before Start.

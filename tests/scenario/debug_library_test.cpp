@@ -34,12 +34,12 @@ TEST_F(Debugging, TheLibraryFollowsAStoryFromStartToExit) {
 
 // The switch is read once the first screen has been made, from the file as it is then.
 TEST_F(Debugging, TheSwitchIsReadAfterTheFirstScreen) {
-    Install(DEBUG_RECORDER);
+    InstallDebugLibrary(DEBUG_RECORDER);
     EXPECT_FALSE(Start([this](Host&) {
         Put("Novel.ini", AsBytes("[MainWindow]\nDebugWndAttach=1\n"));
         return nullptr;
     }));
-    EXPECT_THAT(TakeCalls(), ElementsAre("Initialize attached", "Release"));
+    EXPECT_THAT(TakeDebugCalls(), ElementsAre("Initialize attached", "Release"));
 }
 
 TEST_F(Debugging, ANewInterpreterReportsItsVariablesAndBothPages) {

@@ -146,6 +146,21 @@ TEST_F(Actions, ScrollFollowsItsKeysInsteadOfTheLayersPlace) {
     }
 }
 
+// Corners are 16-bit. A picture beyond that stays off the page, where a wrapped corner would bring
+// it back: at x 100 for 65636, and across the whole page for one that straddles 32767.
+TEST_F(Actions, APictureBeyondSixteenBitsStaysOffThePage) {
+    for (const int x : {65636, 32700}) {
+        SCOPED_TRACE(x);
+        Play(ScrollSetup{100, false, false, {{x, 200, 0}}});
+        EXPECT_TRUE(Frame(30).IsEmpty());
+        mPlace = {x, 200, x + 200, 300};
+        Play(RotationSetup{400, 0, RotationSetup::Direction::CounterClockwise});
+        EXPECT_TRUE(Frame(100).IsEmpty());
+        Play(RasterSetup{0, 0, 500, 40, RasterSetup::Mode::Both});
+        EXPECT_TRUE(Frame(30).IsEmpty());
+    }
+}
+
 TEST_F(Actions, RasterWavesSwellAndDieDown) {
     Play(RasterSetup{100, 200, 500, 40, RasterSetup::Mode::Horizontal});
     EXPECT_EQ(Frame(0).left, 300);

@@ -257,6 +257,15 @@ TEST_F(Transitions, AlphaFollowsItsRuleImage) {
     EXPECT_EQ(At(799, 599), kNew);
 }
 
+// Ten hours, nine of them gone: 255 times the elapsed time no longer fits into an int.
+TEST_F(Transitions, ATransitionOfHoursKeepsItsProportions) {
+    constexpr int kHour = 3'600'000;
+    Show(Fade(10 * kHour), 9 * kHour);
+    EXPECT_EQ(At(9, 9), 0xFF1463B2);  // at 229: (200 * 26) >> 8, (100 * 255) >> 8, (200 * 229) >> 8
+    Show(AlphaTransition{10 * kHour, AlphaTransition::Mode::HardEdge, "ramp"}, 9 * kHour);
+    EXPECT_EQ(PaintedBounds(*mScreen, kOld), (Rect{26, 0, 800, 600}));
+}
+
 TEST_F(Transitions, WipeScalesItsShapeAboutTheCentre) {
     mShelf.Put("left", *MakePicture(kScreenWidth, kScreenHeight,
                                     [](int x, int) { return x < 400 ? 0x00000001 : 0xFFFFFF00; }));
@@ -504,6 +513,16 @@ TEST(Fire, BurnsInStepsOfTenMillisecondsAndCoolsAsItRises) {
         const int heat = Random() % 100 < 40 ? Random() % 1000 : 0;
         ASSERT_EQ(RedOf(fire.At(x, 147)), x == 0 ? 0 : std::max(heat / 4 - 7, 0)) << x;
     }
+}
+
+// Lit from a base heat below 0, a cell has less than no heat, which shows as none.
+TEST(Fire, HeatBelowNoneShowsAsNone) {
+    CDIBFire fire;
+    ASSERT_TRUE(fire.Initialize());
+    fire.SetMove(true, true);
+    fire.SetBaseHeat(-5000);
+    fire.Move(30);
+    EXPECT_TRUE(PaintedBounds(fire).IsEmpty());
 }
 
 TEST(Fire, ASpanLimitsWhereItIsLit) {

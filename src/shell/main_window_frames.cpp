@@ -75,7 +75,8 @@ void CMainWindow::MoveAndDraw() {
     mpMovie->Move(mFrameStep);
     if (mRunning) {
         mpFlow->Move();
-        mpBackBuffer->UpdateRegionData();
+        // A loss of the focus handled during the move freezes the game at once.
+        if (mRunning) mpBackBuffer->UpdateRegionData();
     }
     // A frozen picture is worth redrawing only while some of it is to be presented.
     if (mRunning || !mpBackBuffer->ChangedBounds().IsEmpty()) mpFlow->Draw(mpBackBuffer->Image());

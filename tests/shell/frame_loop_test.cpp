@@ -138,6 +138,18 @@ TEST_F(FrameLoopTest, LosingTheFocusFreezesStoryAndMusicUntilItReturns) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FrameLoopTest, AFreezeDuringTheMoveLeavesTheRegionsToCopyAsTheyWere) {
+    Launch();
+    const std::vector<Rect> before = *host().BackBuffer().GetRegionData();
+    mOnMove = [this] {
+        host().BackBuffer().AddRGN(Rect{10, 10, 19, 19});
+        LoseFocus();
+    };
+    RunFrames();
+    ASSERT_EQ(mSteps.size(), 1U);
+    EXPECT_EQ(*host().BackBuffer().GetRegionData(), before);
+}
+
 TEST_F(FrameLoopTest, TheScreenSaverWaitsOnlyWhileTheWindowIsActive) {
     const bool& heldOff = desktop().display.screenSaverHeldOff;
     Launch();

@@ -223,6 +223,27 @@ TEST_F(Controls, APressOnAControlUnderTheRestingPointerCountsThoughItHadNoFocus)
     }
 }
 
+// The cache is over its budget and every entry is taken, one of them by the button's own sprite,
+// which nobody else holds.
+TEST_F(Controls, GiveTheirSpriteBackBeforeTheyReadAnother) {
+    auto& button = Add(Record(0));
+    const SpriteElement whole[] = {{0, 0, kSquare, kSquare}};
+    Put("ZGD/OTHER.ZGD", authoring::WriteSprite(SolidPicture(kSquare, kSquare, kAlphaMask)->View(),
+                                                SpriteCoding::Png, whole));
+    std::vector<SpriteHandle> held;
+    for (int filler = 0;; ++filler) {
+        auto sprite = std::make_unique<CDIBSprite>();
+        const auto rows = filler == 0 ? CSpriteCache::kBudgetBytes / 4096 + 1 : 1;
+        sprite->Create(1024, static_cast<int>(rows));
+        sprite->SetName("FILLER" + std::to_string(filler));
+        SpriteHandle handle = host().Sprites().AddSprite(std::move(sprite));
+        if (!handle) break;
+        held.push_back(std::move(handle));
+    }
+
+    EXPECT_TRUE(button.SetParts("OTHER"));
+}
+
 TEST_F(Controls, TheHitMapOrElseTheRectangleSaysWhatIsUnderTheMouse) {
     ControlRecord mapped = Record(0);
     mapped.hitMapName = "MAP.BMP";

@@ -181,6 +181,27 @@ TEST_F(ScreenFlow, AFullStackRefusesAnotherScreen) {
     EXPECT_TRUE(Change({}));
 }
 
+// Only the way through black is given.
+TEST_F(ScreenFlow, AChangeWithoutAFirstTransitionGoesOnInTheNextFrame) {
+    Change({.second = Fade(30)});
+    EXPECT_THAT(Events(), IsEmpty());
+    RunFrames();
+    EXPECT_THAT(Events(), ElementsAre("blue coming"));
+    EXPECT_TRUE(Settle());
+    EXPECT_THAT(Events(), ElementsAre("red gone", "blue current"));
+}
+
+// As at start-up, before the first screen: there is no old screen to keep.
+TEST_F(ScreenFlow, AChangeThatKeepsTheOldScreenWhenThereIsNonePushesNothing) {
+    CRootFlow flow(host());
+    ASSERT_TRUE(flow.Initialize());
+    ASSERT_TRUE(flow.ChangeScreen({}, Blue("first"), ScreenStack::Push));
+    flow.Move();
+    ASSERT_NE(flow.GetCurrentScreen(), nullptr);
+    EXPECT_EQ(flow.GetStackCount(), 0U);
+    EXPECT_FALSE(flow.ReturnScreen({}));
+}
+
 TEST_F(ScreenFlow, AChangeToNoScreenEndsTheProgramOnceTheMusicHasStopped) {
     PlayOldMusic();
     Flow().ChangeScreen(SingleFade(60, StopMusic(600)), nullptr, ScreenStack::Drop);

@@ -98,7 +98,7 @@ void CDIBBaseCtrl::Load(ByteReader& in) {
         for (int& id : row) id = in.I32();
     }
     for (bool* flag : {&mDecided, &mInputEnable, &mCancelType}) *flag = in.Bool();
-    mParts = host().Sprites().Read(partsName);
+    SetParts(partsName);
 }
 
 void CDIBBaseCtrl::UpdateRGN(CDIBImage* image) {
@@ -152,6 +152,8 @@ int CDIBBaseCtrl::GetJumpTbl(int row, JumpDirection direction) const {
 
 bool CDIBBaseCtrl::SetParts(std::string_view name) {
     TRACE_CALL();
+    // Given back first, so that a full cache can make room for the new one.
+    mParts.Reset();
     mParts = host().Sprites().Read(name);
     return static_cast<bool>(mParts);
 }

@@ -271,6 +271,17 @@ TEST_F(Voice, StopsAfterTheQuarterWithItsLastSample) {
     EXPECT_EQ(TimeToStop(mVoice), 3000);
 }
 
+// Mixed in one block, the stream thread can't act until the block is done, as when it falls
+// behind. A line that fitted into the first half then plays once through the buffer and isn't
+// heard a second time.
+TEST_F(Voice, ALineInTheFirstHalfIsNotRepeatedWhenTheRefillsFallBehind) {
+    Start(Tone(440, 1));
+    std::vector<int16_t> heard(size_t{5} * kMixRate * kMixChannels);
+    mDevice.GetMixer().Mix(heard);
+    EXPECT_NEAR(Amplitude(Excerpt(heard, 100, 900)), kLoudest, kLevelError);
+    EXPECT_TRUE(IsSilent(Excerpt(heard, 1001, 5000)));
+}
+
 TEST_F(Voice, PlaysInPlaceWithoutRunningIntoTheNextMember) {
     UseArchive({{"a.ogg", Tone(200, 1)}, {"b.ogg", Scale(5)}, {"c.ogg", Tone(200, 1)}});
     ASSERT_TRUE(mVoice.Read("b", true));

@@ -272,14 +272,17 @@ TEST_F(Voice, StopsAfterTheQuarterWithItsLastSample) {
 }
 
 // Mixed in one block, the stream thread can't act until the block is done, as when it falls
-// behind. A line that fitted into the first half then plays once through the buffer and isn't
-// heard a second time.
-TEST_F(Voice, ALineInTheFirstHalfIsNotRepeatedWhenTheRefillsFallBehind) {
+// behind. A line that fitted into the first half then plays once through a buffer that holds
+// nothing else: neither its own start again nor what the line before left there.
+TEST_F(Voice, ALineInTheFirstHalfIsHeardAloneWhenTheRefillsFallBehind) {
+    Start(Tone(1000, 4));
+    Listen(3500);
     Start(Tone(440, 1));
     std::vector<int16_t> heard(size_t{5} * kMixRate * kMixChannels);
     mDevice.GetMixer().Mix(heard);
-    EXPECT_NEAR(Amplitude(Excerpt(heard, 100, 900)), kLoudest, kLevelError);
-    EXPECT_TRUE(IsSilent(Excerpt(heard, 1001, 5000)));
+    EXPECT_NEAR(Pitch(Excerpt(heard, 100, 900)), 440, 1);
+    EXPECT_TRUE(IsSilent(Excerpt(heard, 1001, 4000))) << "the line before";
+    EXPECT_TRUE(IsSilent(Excerpt(heard, 4000, 5000))) << "the line again";
 }
 
 TEST_F(Voice, PlaysInPlaceWithoutRunningIntoTheNextMember) {

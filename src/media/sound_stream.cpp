@@ -72,8 +72,11 @@ bool SoundStream::Prime(bool loop) {
     return true;
 }
 
+// Played once through, a voice that has all been decoded can't be heard a second time when the
+// refills fall behind.
 void SoundStream::Start() {
-    mpBuffer->Play(true);
+    const std::scoped_lock lock(mMutex);
+    mpBuffer->Play(mRules.ending != Ending::WithQuarter || !mEnded);
 }
 
 void SoundStream::Pause() {

@@ -43,6 +43,7 @@ public:
 
     // Fills the first half of the buffer with the start of the sound. False when none is open.
     [[nodiscard]] bool Prime(bool loop);
+    // Plays the buffer round and round; a voice whose data has all been decoded, only once.
     void Start();
     void Pause();
     // Refills a buffer that was lost. True when it was playing at the time of the pause.

@@ -50,16 +50,34 @@ Bytes WithHole(Bytes file) {
     return file;
 }
 
-// Changes a byte of the page with the code books, and gives the page a checksum to match.
-Bytes WithForgedCodeBook(Bytes file, size_t offset) {
-    constexpr size_t kPageStart = 58;
+// Changes the page that starts at `pageStart` and gives it a checksum to match.
+template <typename Change>
+Bytes WithForgedPage(Bytes file, size_t pageStart, Change change) {
     constexpr size_t kFixedHeaderSize = 27;
-    uint8_t* header = &file[kPageStart];
+    uint8_t* header = &file[pageStart];
     uint8_t* body = header + kFixedHeaderSize + header[kFixedHeaderSize - 1];
     ogg_page page{header, body - header, body, std::accumulate(header + kFixedHeaderSize, body, 0)};
-    body[offset] ^= 1;
+    change(page);
     ogg_page_checksum_set(&page);
     return file;
+}
+
+// Changes a byte of the page with the code books.
+Bytes WithForgedCodeBook(Bytes file, size_t offset) {
+    constexpr size_t kPageStart = 58;
+    return WithForgedPage(std::move(file), kPageStart,
+                          [offset](ogg_page& page) { page.body[offset] ^= 1; });
+}
+
+// Makes the last page claim that the sound is `frames` long.
+Bytes WithClaimedLength(Bytes file, uint64_t frames) {
+    constexpr size_t kGranuleOffset = 6;
+    const size_t lastPage = AsText(file).rfind("OggS");
+    return WithForgedPage(std::move(file), lastPage, [frames](ogg_page& page) {
+        for (size_t byte = 0; byte < sizeof(frames); ++byte) {
+            page.header[kGranuleOffset + byte] = static_cast<uint8_t>(frames >> 8 * byte);
+        }
+    });
 }
 
 TEST(VolumeTable, HasItsLandmarksAndNoOutside) {
@@ -269,6 +287,20 @@ TEST_F(Voice, StopsAfterTheQuarterWithItsLastSample) {
     Listen(2200);
     ASSERT_TRUE(mVoice.Play(0));
     EXPECT_EQ(TimeToStop(mVoice), 3000);
+}
+
+// Mixed in one block, the stream thread can't act until the block is done, as when it falls
+// behind. A line that fitted into the first half then plays once through a buffer that holds
+// nothing else: neither its own start again nor what the line before left there.
+TEST_F(Voice, ALineInTheFirstHalfIsHeardAloneWhenTheRefillsFallBehind) {
+    Start(Tone(1000, 4));
+    Listen(3500);
+    Start(Tone(440, 1));
+    std::vector<int16_t> heard(size_t{5} * kMixRate * kMixChannels);
+    mDevice.GetMixer().Mix(heard);
+    EXPECT_NEAR(Pitch(Excerpt(heard, 100, 900)), 440, 1);
+    EXPECT_TRUE(IsSilent(Excerpt(heard, 1001, 4000))) << "the line before";
+    EXPECT_TRUE(IsSilent(Excerpt(heard, 4000, 5000))) << "the line again";
 }
 
 TEST_F(Voice, PlaysInPlaceWithoutRunningIntoTheNextMember) {
@@ -503,6 +535,19 @@ TEST_F(Effects, ALostSoundThatNoLongerDecodesKeepsWhatItCouldAndSaysSo) {
     const auto heard = Listen(20000);
     EXPECT_NEAR(Pitch(Excerpt(heard, 50, 950)), 300, 1);
     EXPECT_TRUE(IsSilent(Excerpt(heard, 19000, 20000)));
+}
+
+// A file's claim to its length is believed only as far as its samples bear it out, and never
+// beyond 2^27 of them.
+TEST_F(Effects, ASoundIsAsLongAsWhatDecodes) {
+    const Bytes file = Scale(8);
+    Add("longer.ogg", WithClaimedLength(file, 10 * 22050));
+    Add("huge.ogg", WithClaimedLength(file, uint64_t{1} << 28));
+    const int handle = mEffects.Read("longer");
+    ASSERT_TRUE(mEffects.Play(handle, 0, false));
+    ExpectScale(Listen(8100), 8);
+    EXPECT_FALSE(mEffects.IsPlay(handle)) << "the claimed length was played out in silence";
+    EXPECT_EQ(mEffects.Read("huge"), 0);
 }
 
 TEST_F(Effects, RefusesBadFilesBadHandlesAndTooManySlots) {

@@ -183,6 +183,16 @@ TEST_F(MessageWindow, AbsurdCharacterSizesAreSurvived) {
     }
 }
 
+// Without the picture glyphs a glyph's cell stays empty: its bytes as text would be a control
+// character and, for glyph 65, the letter "A".
+TEST_F(MessageWindow, APictureGlyphWithoutItsPictureLeavesItsCellEmpty) {
+    constexpr int kPictureOfA = 99 + 'A';
+    Play(Opened().Add(MESRUN, 0, ClearPage, "a", kPictureOfA, ClickWait));
+    const Rect ink = InkBounds();
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_LT(ink.Width(), MesWndSetup().characterSize) << "only the \"a\" is drawn";
+}
+
 TEST_F(MessageWindow, SlidesOpenAndShutAndAlwaysOpensEmpty) {
     Begin(Opened().OpenWindow().Say("text", 0).CloseWindow().CloseWindow().Set(1, 1).OpenWindow());
     RunFrames(10);
@@ -394,6 +404,21 @@ TEST_F(MessageWindow, TheBacklogShowsEarlierPagesDimmedWithTheirSpeakers) {
     Press(Key::Escape);
     EXPECT_EQ(ShownText(), "now");
     EXPECT_TRUE(Window().IsShown());
+}
+
+// Between messages no output runs, and still the plate follows the page on show.
+TEST_F(MessageWindow, ALookAtTheBacklogBetweenMessagesShowsThePagesPlate) {
+    Play(Recording().Say("first", 1).Say("now", 2));
+    ReadOn();
+    Click(kOffControls);
+    Await([&] { return !Window().IsBusy(); });
+
+    Click(Button::BacklogPrevious);
+    EXPECT_EQ(ShownText(), "first");
+    EXPECT_TRUE(ShowsColour(kOnPlate, 0x008F00)) << "plate 1, dimmed";
+    Click(Button::BacklogNext);
+    EXPECT_EQ(ShownText(), "now");
+    EXPECT_TRUE(ShowsColour(kOnPlate, kPlateColours[2]));
 }
 
 TEST_F(MessageWindow, TheBacklogKeepsNinetyNinePages) {

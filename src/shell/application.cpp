@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
 #include <utility>
 
 #include "base/random.h"
@@ -83,9 +82,6 @@ void Application::Turn() {
     if (mExitCode) return;
     try {
         mpMainWindow->OnIdle();
-    } catch (const std::exception& failure) {
-        AddExecLog(failure.what());
-        Crash();
     } catch (...) {
         Crash();
     }

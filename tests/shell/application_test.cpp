@@ -252,8 +252,10 @@ TEST_F(ApplicationTest, AnExceptionInAFrameLeavesACrashLogAndSavesNothing) {
                                (installFolder() / "QVLog.txt").string());
     const std::string log = Read("QVLog.txt");
     EXPECT_TRUE(log.starts_with("【実行ログ】\nOld\n0001:")) << log;
-    EXPECT_TRUE(log.ends_with(":out of luck\nNew\n")) << log;
+    EXPECT_TRUE(log.ends_with("\nNew\n")) << log;
     EXPECT_NE(log.find(":CMainWindow::OnIdle\n"), log.npos);
+    // The log holds what ran, not what the failure said.
+    EXPECT_EQ(log.find("out of luck"), log.npos) << log;
     EXPECT_EQ(Ini("MainWindow", "Pos"), "(missing)");
 }
 

@@ -187,6 +187,35 @@ TEST_F(Reader, ResumesFromItsSavedStateUnlessThatIsDamaged) {
     }
 }
 
+// Its entries are places in the file that the state names, so another file starts without them.
+TEST_F(Reader, ACallStackBelongsToTheFileThatItWasSavedWith) {
+    ASSERT_TRUE(Read(Script().Set(0, 1).End().Compile()));
+    const auto stateWithCallStack = [](std::string_view name) {
+        ByteWriter out;
+        out.Text(name, CSnrBuffer::kNameSize);
+        out.U32(kHeaderSize);
+        out.U32(1);
+        out.U32(kHeaderSize + 14);
+        return out.Data();
+    };
+    const auto depthOfSavedState = [&] {
+        ByteWriter out;
+        mReader.Save(out);
+        ByteReader in(out.Data());
+        in.Skip(CSnrBuffer::kNameSize + 4);
+        return in.U32();
+    };
+
+    const Bytes state = stateWithCallStack("test");
+    ByteReader in(state);
+    ASSERT_TRUE(mReader.Load(in));
+    EXPECT_EQ(depthOfSavedState(), 1U);
+
+    mFolder.Write("ZSD/NEXT.ZSD", Script().End().Compile());
+    ASSERT_TRUE(mReader.Read("next"));
+    EXPECT_EQ(depthOfSavedState(), 0U);
+}
+
 TEST_F(Reader, LooksUpSetupRecordsFromItsPosition) {
     ASSERT_TRUE(
         Read(Script().Add(Command::MOV, 1, 2).Setup(1, 1, 9).Setup(1, 2, "X", 5, 7).Compile()));

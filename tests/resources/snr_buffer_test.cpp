@@ -190,14 +190,11 @@ TEST_F(Reader, ResumesFromItsSavedStateUnlessThatIsDamaged) {
 // Its entries are places in the file that the state names, so another file starts without them.
 TEST_F(Reader, ACallStackBelongsToTheFileThatItWasSavedWith) {
     ASSERT_TRUE(Read(Script().Set(0, 1).End().Compile()));
-    const auto stateWithCallStack = [](std::string_view name) {
-        ByteWriter out;
-        out.Text(name, CSnrBuffer::kNameSize);
-        out.U32(kHeaderSize);
-        out.U32(1);
-        out.U32(kHeaderSize + 14);
-        return out.Data();
-    };
+    // A state of depth 1, both places on the second command.
+    constexpr uint32_t kSecondCommand = kHeaderSize + 14;
+    ByteWriter state;
+    state.Text("test", CSnrBuffer::kNameSize);
+    for (const uint32_t value : {kSecondCommand, 1U, kSecondCommand}) state.U32(value);
     const auto depthOfSavedState = [&] {
         ByteWriter out;
         mReader.Save(out);
@@ -206,8 +203,7 @@ TEST_F(Reader, ACallStackBelongsToTheFileThatItWasSavedWith) {
         return in.U32();
     };
 
-    const Bytes state = stateWithCallStack("test");
-    ByteReader in(state);
+    ByteReader in(state.Data());
     ASSERT_TRUE(mReader.Load(in));
     EXPECT_EQ(depthOfSavedState(), 1U);
 

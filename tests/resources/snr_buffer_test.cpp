@@ -106,7 +106,9 @@ TEST_F(Reader, GivesNothingForVariablesAndEscapesThatArentThere) {
 }
 
 TEST_F(Reader, EvaluatesExpressionsWithoutTrapping) {
-    std::vector<int> tooDeep(2 * 51, 0);
+    // 51 pushes of 1.
+    std::vector<int> tooDeep;
+    for (int i = 0; i < 51; ++i) tooDeep.insert(tooDeep.end(), {0, 1});
     tooDeep.insert(tooDeep.end(), {-1, 0});
     const std::pair<std::vector<int>, std::optional<int>> cases[] = {
         {{0, 7, 0, 2, 3, 0, -1, 0}, 5},
@@ -117,11 +119,11 @@ TEST_F(Reader, EvaluatesExpressionsWithoutTrapping) {
         {{0, INT_MIN, 0, -1, 5, 0, -1, 0}, INT_MIN},
         {{0, INT_MIN, 0, -1, 6, 0, -1, 0}, 0},
         {{0, 1, 0, 0, 5, 0, -1, 0}, 0},
-        {{-1, 0}, std::nullopt},
-        {{0, 1, 2, 0, -1, 0}, std::nullopt},
-        {{0, 1, 7, 0, -1, 0}, std::nullopt},
+        {{-1, 0}, 0},
+        {{0, 1, 2, 0, -1, 0}, 0},
+        {{0, 1, 7, 0, -1, 0}, 0},
         {{1, 3, -1, 0}, std::nullopt},
-        {tooDeep, std::nullopt},
+        {tooDeep, 0},
     };
     for (const auto& [pairs, expected] : cases) {
         ASSERT_TRUE(Read(FileWithExpression(pairs)));

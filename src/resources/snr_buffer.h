@@ -62,7 +62,7 @@ public:
 
     static SnrParam NextParam(SnrParam param);
     static bool IsStringParam(SnrParam param);
-    // Nothing for a variable that doesn't exist or a malformed expression. Other types give 0.
+    // Nothing for a variable that doesn't exist. A malformed expression and other types give 0.
     std::optional<int> TryValueParam(SnrParam param) const;
     // Nothing for a string variable that doesn't exist or a broken escape. Other types give "".
     std::optional<std::string> TryStringParam(SnrParam param) const;

@@ -17,15 +17,19 @@ const T& Lookup(std::span<const T> table, int index) {
     return table[index];
 }
 
+// A malformed expression has no result to speak of, but it must not stop the story, so it gives 0.
 class EvaluationStack {
 public:
     void Push(int value) {
-        Require(mDepth < mValues.size(), "the expression is too deep");
+        if (mDepth == mValues.size()) return Break();
         mValues[mDepth++] = value;
     }
 
     int Pop() {
-        Require(mDepth > 0, "the expression lacks a value");
+        if (mDepth == 0) {
+            Break();
+            return 0;
+        }
         return mValues[--mDepth];
     }
 
@@ -34,20 +38,29 @@ public:
         Push(operation(Pop(), top));
     }
 
+    void Break() { mBroken = true; }
+
+    int Result() {
+        const int top = Pop();
+        return mBroken ? 0 : top;
+    }
+
 private:
     static constexpr size_t kCapacity = 50;
 
     std::array<int, kCapacity> mValues;
     size_t mDepth = 0;
+    bool mBroken = false;
 };
 
+// Throws only for a variable that isn't there.
 int Evaluate(ByteReader& in, std::span<const int> variables) {
     EvaluationStack stack;
     while (true) {
         const auto operation = static_cast<Operation>(in.I32());
         const int operand = in.I32();
         switch (operation) {
-            case Operation::End: return stack.Pop();
+            case Operation::End: return stack.Result();
             case Operation::PushNumber: stack.Push(operand); break;
             case Operation::PushVariable: stack.Push(Lookup(variables, operand)); break;
             case Operation::Add: stack.Apply(WrappingAdd); break;
@@ -55,7 +68,7 @@ int Evaluate(ByteReader& in, std::span<const int> variables) {
             case Operation::Multiply: stack.Apply(WrappingMul); break;
             case Operation::Divide: stack.Apply(WrappingDiv); break;
             case Operation::Remainder: stack.Apply(WrappingMod); break;
-            default: throw FormatError("no such operation");
+            default: stack.Break(); break;
         }
     }
 }

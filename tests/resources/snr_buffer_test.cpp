@@ -106,7 +106,9 @@ TEST_F(Reader, GivesNothingForVariablesAndEscapesThatArentThere) {
 }
 
 TEST_F(Reader, EvaluatesExpressionsWithoutTrapping) {
-    std::vector<int> tooDeep(2 * 51, 0);
+    // 51 pushes of 1.
+    std::vector<int> tooDeep;
+    for (int i = 0; i < 51; ++i) tooDeep.insert(tooDeep.end(), {0, 1});
     tooDeep.insert(tooDeep.end(), {-1, 0});
     const std::pair<std::vector<int>, std::optional<int>> cases[] = {
         {{0, 7, 0, 2, 3, 0, -1, 0}, 5},
@@ -117,11 +119,11 @@ TEST_F(Reader, EvaluatesExpressionsWithoutTrapping) {
         {{0, INT_MIN, 0, -1, 5, 0, -1, 0}, INT_MIN},
         {{0, INT_MIN, 0, -1, 6, 0, -1, 0}, 0},
         {{0, 1, 0, 0, 5, 0, -1, 0}, 0},
-        {{-1, 0}, std::nullopt},
-        {{0, 1, 2, 0, -1, 0}, std::nullopt},
-        {{0, 1, 7, 0, -1, 0}, std::nullopt},
+        {{-1, 0}, 0},
+        {{0, 1, 2, 0, -1, 0}, 0},
+        {{0, 1, 7, 0, -1, 0}, 0},
         {{1, 3, -1, 0}, std::nullopt},
-        {tooDeep, std::nullopt},
+        {tooDeep, 0},
     };
     for (const auto& [pairs, expected] : cases) {
         ASSERT_TRUE(Read(FileWithExpression(pairs)));
@@ -185,6 +187,31 @@ TEST_F(Reader, ResumesFromItsSavedStateUnlessThatIsDamaged) {
         EXPECT_FALSE(mReader.Load(damaged)) << at;
         EXPECT_TRUE(mReader.IsFinish());
     }
+}
+
+// Its entries are places in the file that the state names, so another file starts without them.
+TEST_F(Reader, ACallStackBelongsToTheFileThatItWasSavedWith) {
+    ASSERT_TRUE(Read(Script().Set(0, 1).End().Compile()));
+    // A state of depth 1, both places on the second command.
+    constexpr uint32_t kSecondCommand = kHeaderSize + 14;
+    ByteWriter state;
+    state.Text("test", CSnrBuffer::kNameSize);
+    for (const uint32_t value : {kSecondCommand, 1U, kSecondCommand}) state.U32(value);
+    const auto depthOfSavedState = [&] {
+        ByteWriter out;
+        mReader.Save(out);
+        ByteReader in(out.Data());
+        in.Skip(CSnrBuffer::kNameSize + 4);
+        return in.U32();
+    };
+
+    ByteReader in(state.Data());
+    ASSERT_TRUE(mReader.Load(in));
+    EXPECT_EQ(depthOfSavedState(), 1U);
+
+    mFolder.Write("ZSD/NEXT.ZSD", Script().End().Compile());
+    ASSERT_TRUE(mReader.Read("next"));
+    EXPECT_EQ(depthOfSavedState(), 0U);
 }
 
 TEST_F(Reader, LooksUpSetupRecordsFromItsPosition) {

@@ -34,10 +34,12 @@ constexpr Item kItems[] = {
 
 // Values are read into a buffer of this size, with room for the terminating zero.
 constexpr size_t kMaxValueLength = 255;
+// What a decimal conversion passes over before the number.
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 // Takes the decimal number off the front of the text; white space and one sign may come before it.
 std::optional<int> TakeNumber(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
     if (text.starts_with('+')) {
         text.remove_prefix(1);
         if (text.starts_with('-')) return std::nullopt;
